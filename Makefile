@@ -1,0 +1,53 @@
+# Two entry points: `make run` builds and starts kalvoro, `make test` builds and runs every test.
+# Both install the Debian packages that are missing first.
+
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
+            fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TESTING := build/test
+
+.PHONY: all deps run test brixel vavizuv build release-build test-build gallery clean
+
+all: release-build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=""; [ "$$(id -u)" -eq 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+$(RELEASE)/build.ninja:
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(TESTING)/build.ninja:
+	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREKEN_SANITIZE=ON
+
+release-build: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+test-build: deps $(TESTING)/build.ninja
+	cmake --build $(TESTING) -j $(JOBS)
+
+run: release-build
+	cd $(RELEASE) && ./apps/kalvoro
+
+brixel: release-build
+	cd $(RELEASE) && ./apps/brixel
+
+vavizuv: release-build
+	cd $(RELEASE) && ./apps/vavizuv
+
+test: test-build
+	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  ctest --output-on-failure -j $(JOBS)
+
+gallery: release-build
+	QT_QPA_PLATFORM=offscreen $(RELEASE)/tools/gallery gallery
+
+clean:
+	rm -rf build

@@ -1,0 +1,41 @@
+#include "engine/placement.h"
+
+#include "exercises/oefening.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Row p: the answer numbers on A, B, C, D.
+constexpr int tabel[5][5] = {{}, {0, 1, 2, 3, 4}, {0, 2, 1, 4, 3}, {0, 3, 4, 1, 2}, {0, 4, 3, 2, 1}};
+const char* const letters[5] = {"", "A", "B", "C", "D"};
+} // namespace
+
+void voegSpatiesToe(Opgave& opgave) {
+    for (int i = 1; i <= 4; ++i) {
+        QString& a = opgave.antwoord(i);
+        if (!a.startsWith(QLatin1Char(' '))) a.prepend(QLatin1Char(' '));
+    }
+}
+
+int antwoordOpKnop(int goed, int knop) {
+    if (goed < 1 || goed > 4 || knop < 1 || knop > 4) return 0;
+    return tabel[goed][knop];
+}
+
+Plaatsing plaatsAntwoorden(const Opgave& opgave, platform::Random& random) {
+    Plaatsing p;
+    if (opgave.goedepositie == 0) {
+        random.reseed();
+        const int rij = std::clamp(static_cast<int>(std::floor(random.next() * 4.0)) + 1, 1, 4);
+        p.geplaatst = true;
+        p.goedeletter = QLatin1String(letters[rij]);
+        for (int knop = 1; knop <= 4; ++knop) p.tekst[knop] = opgave.antwoord(tabel[rij][knop]);
+    } else if (opgave.goedepositie >= 1 && opgave.goedepositie <= 4) {
+        p.geplaatst = true;
+        p.goedeletter = QLatin1String(letters[opgave.goedepositie]);
+        for (int knop = 1; knop <= 4; ++knop) p.tekst[knop] = opgave.antwoord(knop);
+    }
+    return p;
+}

@@ -1,0 +1,120 @@
+#include "engine/uitlegscript.h"
+
+#include "exercises/oefening.h"
+#include "platform/numbers.h"
+#include "platform/palette.h"
+#include "platform/picture.h"
+
+#include <QStringList>
+#include <cmath>
+
+using platform::paletteColor;
+
+namespace {
+
+// Splits into at most n fields: the last field is the rest of the line, "_" included.
+// Missing fields read as empty (and so as 0).
+QStringList velden(const QString& rest, int n) {
+    QStringList out;
+    qsizetype start = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        const qsizetype end = rest.indexOf(QLatin1Char('_'), start);
+        if (end < 0) {
+            out << rest.mid(start);
+            start = rest.size();
+            break;
+        }
+        out << rest.mid(start, end - start);
+        start = end + 1;
+    }
+    out << rest.mid(start);
+    while (out.size() < n) out << QString();
+    return out;
+}
+
+double getal(const QString& veld) { return platform::leadingNumber(veld); }
+int geheel(const QString& veld) { return static_cast<int>(platform::roundHalfEven(getal(veld))); }
+QString zonderSpatie(double v) { return platform::plainText(v); }
+
+void print(platform::Picture& p, double x, double y, const QString& tekst) {
+    p.setCurrent(x, y);
+    p.print(tekst);
+}
+
+void breuk1(platform::Picture& p, const QStringList& f) {
+    const double x = getal(f[0]), y = getal(f[1]);
+    const double heel = getal(f[2]);
+    const QString h = zonderSpatie(heel), t = zonderSpatie(getal(f[3])), n = zonderSpatie(getal(f[4]));
+    const double lh = h.size(), lt = t.size(), ln = n.size();
+    const QColor wit = paletteColor(15);
+    p.setForeColor(wit);
+    p.setFontSize(12);
+    p.setCurrent(x - 80 * (lh - 2), y - 50);
+    if (heel != 0) p.print(h);
+    p.setFontSize(8.25);
+    print(p, x + 300 - 60 * (lt - 2) + 50 * (lh - 2), y - 150, t);
+    const double bx = x + 330 + 50 * (lh - 2), by = y + 100;
+    p.line(bx, by, bx + 200, by + 1, wit);
+    print(p, x + 300 - 60 * (ln - 2) + 50 * (lh - 2), y + 150, n);
+}
+
+} // namespace
+
+bool tekenopdracht(const QString& regel, platform::Picture& p) {
+    const qsizetype streep = regel.indexOf(QLatin1Char('_'));
+    const QString opdracht = streep < 0 ? regel : regel.left(streep);
+    const QString rest = streep < 0 ? QString() : regel.mid(streep + 1);
+
+    if (opdracht == QLatin1String("PRINT")) {
+        const QStringList f = velden(rest, 5);
+        p.setForeColor(paletteColor(geheel(f[2])));
+        p.setFontSize(geheel(f[3]));
+        print(p, getal(f[0]), getal(f[1]), f[4]);
+    } else if (opdracht == QLatin1String("LINE")) {
+        const QStringList f = velden(rest, 7);
+        p.setDrawStyle(geheel(f[6]));
+        const double x = getal(f[0]), y = getal(f[1]);
+        const QColor kleur = paletteColor(geheel(f[4]));
+        if (f[5] == QLatin1String("BF"))
+            p.lineStep(x, y, getal(f[2]), getal(f[3]), kleur, platform::Box::Filled);
+        else if (f[5] == QLatin1String("B"))
+            p.lineStep(x, y, getal(f[2]), getal(f[3]), kleur, platform::Box::Outline);
+    } else if (opdracht == QLatin1String("BREUK1")) {
+        breuk1(p, velden(rest, 5));
+    } else if (opdracht == QLatin1String("TELLERSNOEMERS")) {
+        const QStringList f = velden(rest, 15);
+        for (int i = 0; i < 5; ++i) print(p, getal(f[3 * i]), getal(f[3 * i + 1]), zonderSpatie(getal(f[3 * i + 2])));
+    } else if (opdracht == QLatin1String("DOORSTREPEN")) {
+        const QStringList f = velden(rest, 5);
+        const double x = getal(f[0]), y = getal(f[1]);
+        const QColor rood = paletteColor(12);
+        p.setDrawWidth(1);
+        p.line(x, y, x + 300, y + 1, rood, platform::Box::Filled);
+        p.setFontSize(8.25);
+        p.setForeColor(rood);
+        print(p, getal(f[2]), getal(f[3]), zonderSpatie(geheel(f[4])));
+    } else if (opdracht == QLatin1String("PARTJES")) {
+        const QStringList f = velden(rest, 4);
+        const double x = getal(f[0]), y = getal(f[1]);
+        const int a = geheel(f[2]), b = geheel(f[3]);
+        p.setDrawWidth(3);
+        // A circle in no parts has no radii to draw.
+        if (b == 0) return true;
+        const double pi = 4 * std::atan(1.0);
+        for (int k = 0; k <= b; ++k) {
+            const double theta = 2 * pi * k * a / b;
+            p.line(x, y, x + 770 * std::cos(theta), y + 770 * std::sin(theta), paletteColor(14));
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool voerScriptUit(const Regels& script, platform::Picture& plaatje) {
+    for (int i = 1; i <= Regels::size; ++i) {
+        if (script[i] == QLatin1String(" ")) break;
+        if (!tekenopdracht(script[i], plaatje)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,425 @@
+#include "platform/picture.h"
+
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Draw widths and bitmap sizes count pixels of the original 96 dpi screen.
+constexpr double twipsPerPixel = 15.0;
+constexpr double halfPixel = twipsPerPixel / 2;
+
+double penWidth(const PictureItem& item) {
+    return item.drawWidth * twipsPerPixel;
+}
+
+// How far the pen reaches beyond the outline of a box or ellipse. A one-pixel pen covers the
+// edge pixels themselves, so both styles agree at draw width 1; "inside solid" keeps wider
+// pens within those edge pixels.
+double outwardReach(const PictureItem& item) {
+    if (item.drawStyle == InsideSolid || item.drawStyle == Transparent) return halfPixel;
+    return penWidth(item) / 2;
+}
+
+QPen linePen(const PictureItem& item, Qt::PenJoinStyle join) {
+    if (item.drawStyle == Transparent) return QPen(Qt::NoPen);
+    QPen pen(item.color, penWidth(item));
+    pen.setJoinStyle(join);
+    pen.setCapStyle(Qt::RoundCap);
+    // The classic runtime dashes only one-pixel pens; the patterns count pixels.
+    if (item.drawWidth == 1 && item.drawStyle >= Dash && item.drawStyle <= DashDotDot) {
+        static const QList<qreal> patterns[] = {{18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
+        pen.setDashPattern(patterns[item.drawStyle - Dash]);
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    return pen;
+}
+
+QBrush fillBrush(const PictureItem& item) {
+    switch (item.fillStyle) {
+    case FillSolid:
+        return QBrush(item.fillColor);
+    case FillHorizontal:
+        return QBrush(item.fillColor, Qt::HorPattern);
+    case FillVertical:
+        return QBrush(item.fillColor, Qt::VerPattern);
+    case FillUpwardDiagonal:
+        return QBrush(item.fillColor, Qt::BDiagPattern);
+    case FillDownwardDiagonal:
+        return QBrush(item.fillColor, Qt::FDiagPattern);
+    case FillCross:
+        return QBrush(item.fillColor, Qt::CrossPattern);
+    case FillDiagonalCross:
+        return QBrush(item.fillColor, Qt::DiagCrossPattern);
+    default:
+        return QBrush(Qt::NoBrush);
+    }
+}
+
+QStringList splitLines(const QString& text) {
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return unified.split(QLatin1Char('\n'));
+}
+
+double normalAngle(double angle) {
+    return std::fmod(std::abs(angle), 2 * M_PI);
+}
+
+QPointF onEllipse(const QPointF& centre, double rx, double ry, double angle) {
+    return {centre.x() + rx * std::cos(angle), centre.y() - ry * std::sin(angle)};
+}
+
+QRectF textRect(const PictureItem& item) {
+    const QFontMetricsF metrics(Picture::textFont(item.fontSize, item.bold, item.italic));
+    return {item.p1, QSizeF(metrics.horizontalAdvance(item.text), metrics.lineSpacing())};
+}
+
+// The area an item may paint, pen included (arcs count their whole ellipse).
+QRectF itemRect(const PictureItem& item) {
+    switch (item.kind) {
+    case PictureItem::Kind::Text:
+        return textRect(item);
+    case PictureItem::Kind::Ellipse: {
+        const double reach = outwardReach(item);
+        return {item.p1.x() - item.rx - reach, item.p1.y() - item.ry - reach, 2 * (item.rx + reach),
+                2 * (item.ry + reach)};
+    }
+    case PictureItem::Kind::Point: {
+        const double reach = std::max(halfPixel, penWidth(item) / 2);
+        return {item.p1.x() - reach, item.p1.y() - reach, 2 * reach, 2 * reach};
+    }
+    case PictureItem::Kind::Box:
+    case PictureItem::Kind::Line: {
+        const double reach = item.kind == PictureItem::Kind::Line ? penWidth(item) / 2 : outwardReach(item);
+        return QRectF(item.p1, item.p2).normalized().adjusted(-reach, -reach, reach, reach);
+    }
+    }
+    return {};
+}
+
+// Boxes snap to whole pixels: bars drawn over one another (the time bar) then cover each
+// other exactly instead of leaving blended seams.
+void paintBox(QPainter& painter, const PictureItem& item) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QRectF rect = QRectF(item.p1, item.p2).normalized();
+    if (item.filledBox) {
+        // Filled in the line colour as if the pen had traced the edge too.
+        const double reach = outwardReach(item);
+        painter.fillRect(rect.adjusted(-reach, -reach, reach, reach), item.color);
+    } else {
+        if (item.drawStyle == InsideSolid) {
+            const double inset =
+                std::min({penWidth(item) / 2 - halfPixel, rect.width() / 2, rect.height() / 2});
+            rect.adjust(inset, inset, -inset, -inset);
+        }
+        painter.setPen(linePen(item, Qt::MiterJoin));
+        painter.setBrush(fillBrush(item));
+        painter.drawRect(rect);
+    }
+    painter.restore();
+}
+
+void paintEllipse(QPainter& painter, const PictureItem& item) {
+    double rx = item.rx, ry = item.ry;
+    if (item.drawStyle == InsideSolid) {
+        const double inset = penWidth(item) / 2 - halfPixel;
+        rx = std::max(0.0, rx - inset);
+        ry = std::max(0.0, ry - inset);
+    }
+    painter.setPen(linePen(item, Qt::RoundJoin));
+    if (!item.arc) {
+        painter.setBrush(fillBrush(item));
+        painter.drawEllipse(item.p1, rx, ry);
+        // A "full arc" given with negative angles still shows its radius lines.
+        if (item.radiusAtStart) painter.drawLine(item.p1, onEllipse(item.p1, rx, ry, item.startAngle));
+        if (item.radiusAtEnd) painter.drawLine(item.p1, onEllipse(item.p1, rx, ry, item.endAngle));
+        return;
+    }
+    const QRectF rect(item.p1.x() - rx, item.p1.y() - ry, 2 * rx, 2 * ry);
+    const double start = qRadiansToDegrees(item.startAngle);
+    double sweep = qRadiansToDegrees(item.endAngle) - start;
+    if (sweep < 0) sweep += 360;
+    QPainterPath path;
+    if (item.radiusAtStart)
+        path.moveTo(item.p1);
+    else
+        path.arcMoveTo(rect, start);
+    path.arcTo(rect, start, sweep);
+    if (item.radiusAtEnd) path.lineTo(item.p1);
+    // Only a pie is a closed figure worth filling.
+    const bool pie = item.radiusAtStart && item.radiusAtEnd;
+    if (pie) path.closeSubpath();
+    painter.setBrush(pie ? fillBrush(item) : QBrush(Qt::NoBrush));
+    painter.drawPath(path);
+}
+
+void paintItem(QPainter& painter, const PictureItem& item) {
+    switch (item.kind) {
+    case PictureItem::Kind::Line:
+        painter.setPen(linePen(item, Qt::RoundJoin));
+        painter.drawLine(item.p1, item.p2);
+        break;
+    case PictureItem::Kind::Box:
+        paintBox(painter, item);
+        break;
+    case PictureItem::Kind::Ellipse:
+        paintEllipse(painter, item);
+        break;
+    case PictureItem::Kind::Point:
+        if (item.drawWidth <= 1) {
+            painter.fillRect(itemRect(item), item.color);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(item.color);
+            painter.drawEllipse(item.p1, penWidth(item) / 2, penWidth(item) / 2);
+        }
+        break;
+    case PictureItem::Kind::Text: {
+        const QFont font = Picture::textFont(item.fontSize, item.bold, item.italic);
+        painter.setFont(font);
+        painter.setPen(item.color);
+        painter.drawText(QPointF(item.p1.x(), item.p1.y() + QFontMetricsF(font).ascent()), item.text);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Picture::Picture(int widthTwips, int heightTwips, QObject* parent)
+    : QObject(parent), width_(widthTwips), height_(heightTwips), backColor_(Qt::white), foreColor_(Qt::black),
+      fillColor_(Qt::black) {}
+
+void Picture::setSize(int widthTwips, int heightTwips) {
+    width_ = widthTwips;
+    height_ = heightTwips;
+    emit changed();
+}
+
+void Picture::setBackColor(const QColor& color) {
+    backColor_ = color;
+    items_.clear();
+    setCurrent(0, 0);
+    emit changed();
+}
+
+void Picture::clear() {
+    items_.clear();
+    setCurrent(0, 0);
+    emit changed();
+}
+
+void Picture::print(const QString& text, bool lineEnd) {
+    const QStringList lines = splitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& part = lines[i];
+        if (!part.isEmpty()) {
+            PictureItem item = styled(PictureItem::Kind::Text, foreColor_);
+            item.p1 = QPointF(currentX_, currentY_);
+            item.p2 = item.p1;
+            item.text = part;
+            items_.push_back(item);
+        }
+        if (i + 1 < lines.size() || lineEnd)
+            setCurrent(0, currentY_ + textHeight());
+        else
+            currentX_ += textWidth(part);
+    }
+    emit changed();
+}
+
+void Picture::line(double x1, double y1, double x2, double y2, const QColor& color, Box box) {
+    PictureItem item = styled(box == Box::None ? PictureItem::Kind::Line : PictureItem::Kind::Box, color);
+    item.p1 = QPointF(x1, y1);
+    item.p2 = QPointF(x2, y2);
+    item.filledBox = box == Box::Filled;
+    setCurrent(x2, y2);
+    add(item);
+}
+
+void Picture::line(double x1, double y1, double x2, double y2, Box box) {
+    line(x1, y1, x2, y2, foreColor_, box);
+}
+
+void Picture::lineStep(double x1, double y1, double dx, double dy, const QColor& color, Box box) {
+    line(x1, y1, x1 + dx, y1 + dy, color, box);
+}
+
+void Picture::lineTo(double x2, double y2, const QColor& color) {
+    line(currentX_, currentY_, x2, y2, color, Box::None);
+}
+
+void Picture::circle(double x, double y, double radius, const QColor& color, double aspect) {
+    add(ellipse(x, y, radius, color, aspect));
+}
+
+void Picture::arc(double x, double y, double radius, const QColor& color, double start, double end,
+                  double aspect) {
+    PictureItem item = ellipse(x, y, radius, color, aspect);
+    item.radiusAtStart = start < 0;
+    item.radiusAtEnd = end < 0;
+    item.startAngle = normalAngle(start);
+    item.endAngle = normalAngle(end);
+    item.arc = item.startAngle != item.endAngle;
+    add(item);
+}
+
+void Picture::point(double x, double y, const QColor& color) {
+    PictureItem item = styled(PictureItem::Kind::Point, color);
+    item.p1 = QPointF(x, y);
+    item.p2 = item.p1;
+    setCurrent(x, y);
+    add(item);
+}
+
+void Picture::setBackgroundBitmap(const QString& fileName) {
+    bitmapName_ = fileName;
+    bitmap_ = QImage();
+    delete svg_;
+    svg_ = nullptr;
+    if (!fileName.isEmpty()) {
+        // Our own drawings are compiled in; a loose file beside the program is the fallback.
+        const QString base = QFileInfo(fileName).completeBaseName();
+        const QString svgName = QStringLiteral(":/bitmaps/%1.svg").arg(base);
+        const QString pngName = QStringLiteral(":/bitmaps/%1.png").arg(base);
+        if (QFileInfo::exists(svgName)) {
+            svg_ = new QSvgRenderer(svgName, this);
+            if (!svg_->isValid()) {
+                delete svg_;
+                svg_ = nullptr;
+            }
+        } else if (QFileInfo::exists(pngName)) {
+            bitmap_.load(pngName);
+        } else {
+            bitmap_.load(QDir::current().filePath(fileName));
+        }
+    }
+    emit changed();
+}
+
+double Picture::textWidth(const QString& text) const {
+    const QFontMetricsF metrics(textFont(fontSize_, bold_, italic_));
+    double widest = 0;
+    for (const QString& part : splitLines(text))
+        widest = std::max(widest, metrics.horizontalAdvance(part));
+    return widest;
+}
+
+double Picture::textHeight(const QString& text) const {
+    const QFontMetricsF metrics(textFont(fontSize_, bold_, italic_));
+    return metrics.lineSpacing() * splitLines(text).size();
+}
+
+void Picture::refresh() {
+    emit changed();
+}
+
+QStringList Picture::texts() const {
+    QStringList result;
+    for (const PictureItem& item : items_)
+        if (item.kind == PictureItem::Kind::Text) result << item.text;
+    return result;
+}
+
+QRectF Picture::bounds() const {
+    if (items_.empty()) return {};
+    // Built by hand: QRectF::united drops rectangles of zero width or height.
+    double left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+    for (const PictureItem& item : items_) {
+        const QRectF r = itemRect(item);
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+void Picture::paint(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF area(0, 0, width_, height_);
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.fillRect(area, backColor_);
+    if (svg_) {
+        const QSize size = svg_->defaultSize();
+        svg_->render(&painter, QRectF(0, 0, size.width() * twipsPerPixel, size.height() * twipsPerPixel));
+    } else if (!bitmap_.isNull()) {
+        painter.drawImage(QRectF(0, 0, bitmap_.width() * twipsPerPixel, bitmap_.height() * twipsPerPixel),
+                          bitmap_);
+    }
+    for (const PictureItem& item : items_)
+        paintItem(painter, item);
+    painter.restore();
+}
+
+QImage Picture::render(double pixelsPerTwip) const {
+    const double scale = pixelsPerTwip > 0 ? pixelsPerTwip : twipScale();
+    QImage image(std::max(1, qRound(width_ * scale)), std::max(1, qRound(height_ * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paint(painter);
+    return image;
+}
+
+QFont Picture::textFont(double points, bool bold, bool italic) {
+    QFont font(sansFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, qRound(points * twipsPerPoint)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void Picture::add(PictureItem item) {
+    items_.push_back(std::move(item));
+    emit changed();
+}
+
+PictureItem Picture::ellipse(double x, double y, double radius, const QColor& color, double aspect) {
+    PictureItem item = styled(PictureItem::Kind::Ellipse, color);
+    item.p1 = QPointF(x, y);
+    item.p2 = item.p1;
+    radius = std::abs(radius);
+    aspect = std::abs(aspect);
+    item.rx = aspect <= 1 ? radius : radius / aspect;
+    item.ry = aspect <= 1 ? radius * aspect : radius;
+    setCurrent(x, y);
+    return item;
+}
+
+PictureItem Picture::styled(PictureItem::Kind kind, const QColor& color) const {
+    PictureItem item;
+    item.kind = kind;
+    item.color = color.isValid() ? color : foreColor_;
+    item.drawWidth = drawWidth_;
+    item.drawStyle = drawStyle_;
+    item.fillStyle = fillStyle_;
+    item.fillColor = fillColor_;
+    item.fontSize = fontSize_;
+    item.bold = bold_;
+    item.italic = italic_;
+    return item;
+}
+
+} // namespace platform

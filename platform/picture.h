@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace platform {
+
+// Draw styles of lines and outlines.
+enum DrawStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Transparent = 5,
+    InsideSolid = 6
+};
+
+// Fill styles of boxes and circles (0 solid, 1 transparent, 2..7 hatches).
+enum FillStyle {
+    FillSolid = 0,
+    FillTransparent = 1,
+    FillHorizontal = 2,
+    FillVertical = 3,
+    FillUpwardDiagonal = 4,
+    FillDownwardDiagonal = 5,
+    FillCross = 6,
+    FillDiagonalCross = 7
+};
+
+enum class Box { None, Outline, Filled }; // plain line, "B", "BF"
+
+// One thing drawn on a picture, with the drawing settings it was drawn with. Coordinates are
+// twips from the top-left corner, y growing downwards.
+struct PictureItem {
+    enum class Kind { Line, Box, Ellipse, Text, Point };
+    Kind kind = Kind::Line;
+    QPointF p1, p2;                      // line ends, box corners; for an ellipse p1 is the centre
+    double rx = 0, ry = 0;               // ellipse radii in twips
+    bool arc = false;                    // an arc from startAngle to endAngle instead of a whole ellipse
+    double startAngle = 0, endAngle = 0; // radians, counterclockwise on screen, >= 0
+    bool radiusAtStart = false, radiusAtEnd = false; // negative angles given: radius lines
+    bool filledBox = false;                          // "BF": filled in the line colour
+    QColor color;
+    int drawWidth = 1;
+    int drawStyle = Solid;
+    int fillStyle = FillTransparent;
+    QColor fillColor;
+    QString text;
+    double fontSize = 8;
+    bool bold = false, italic = false;
+};
+
+// The picture box: a retained list of drawing operations plus the drawing state the
+// generators rely on. It holds no pixels, so it paints sharp at any scale and tests can
+// read what was drawn.
+class Picture : public QObject {
+    Q_OBJECT
+  public:
+    explicit Picture(int widthTwips = 5380, int heightTwips = 2130, QObject* parent = nullptr);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int widthTwips, int heightTwips);
+
+    // Setting the background colour clears everything drawn before.
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+    void setForeColor(const QColor& color) { foreColor_ = color; }
+    QColor foreColor() const { return foreColor_; }
+
+    void setFontSize(double points) { fontSize_ = points; }
+    double fontSize() const { return fontSize_; }
+    void setBold(bool on) { bold_ = on; }
+    bool bold() const { return bold_; }
+    void setItalic(bool on) { italic_ = on; }
+    bool italic() const { return italic_; }
+
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawStyle(int style) { drawStyle_ = style; }
+    int drawStyle() const { return drawStyle_; }
+    void setFillStyle(int style) { fillStyle_ = style; }
+    int fillStyle() const { return fillStyle_; }
+    void setFillColor(const QColor& color) { fillColor_ = color; }
+    QColor fillColor() const { return fillColor_; }
+
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+    void setCurrent(double x, double y) {
+        currentX_ = x;
+        currentY_ = y;
+    }
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+
+    // Removes everything drawn (not the background bitmap); the position goes to (0, 0).
+    void clear();
+
+    // Prints at the current position (the text's top-left corner) in the current font and
+    // foreground colour. With a line end the position moves to the start of the next line,
+    // without it the position stays right after the text. A line break (code 13 or 10) in
+    // the text starts a new line at the left edge.
+    void print(const QString& text, bool lineEnd = true);
+
+    // A line from (x1, y1) to (x2, y2), or the outline ("B") or filled ("BF") box with those
+    // corners. A negative colour draws in the foreground colour. The current position moves to
+    // the second point.
+    void line(double x1, double y1, double x2, double y2, const QColor& color, Box box = Box::None);
+    void line(double x1, double y1, double x2, double y2, Box box = Box::None);
+    // The second point given relative to the first.
+    void lineStep(double x1, double y1, double dx, double dy, const QColor& color, Box box = Box::None);
+    // From the current position to (x2, y2).
+    void lineTo(double x2, double y2, const QColor& color);
+
+    // A circle or ellipse around (x, y). aspect is height over width: below 1 the radius is the
+    // horizontal one, above 1 the vertical one. With start and end angles (radians,
+    // counterclockwise on screen) an arc; a negative angle means the same angle, with a radius
+    // line to that end; equal angles give a full circle. The current position moves to the centre.
+    void circle(double x, double y, double radius, const QColor& color, double aspect = 1.0);
+    void arc(double x, double y, double radius, const QColor& color, double start, double end,
+             double aspect = 1.0);
+
+    void point(double x, double y, const QColor& color);
+
+    // A bitmap drawn at its own size under everything else; an empty name removes it.
+    // Names are looked up among the compiled-in bitmaps first, then in the working directory.
+    void setBackgroundBitmap(const QString& fileName);
+    QString backgroundBitmap() const { return bitmapName_; }
+
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("A")) const;
+
+    // Tells the view to repaint; what is drawn stays in the list either way.
+    void refresh();
+
+    const std::vector<PictureItem>& items() const { return items_; }
+    // The texts printed, in order (a convenience for tests and tools).
+    QStringList texts() const;
+    // Bounding box of all items in twips (empty when nothing is drawn).
+    QRectF bounds() const;
+
+    // Paints the picture into a painter whose coordinates are already twips.
+    void paint(QPainter& painter) const;
+    // Renders to an image at the given pixels per twip (default: the program's scale).
+    QImage render(double pixelsPerTwip = 0) const;
+
+    // The font a text item is drawn with, sized in twips.
+    static QFont textFont(double points, bool bold, bool italic);
+
+  signals:
+    void changed();
+
+  private:
+    void add(PictureItem item);
+    PictureItem styled(PictureItem::Kind kind, const QColor& color) const;
+    PictureItem ellipse(double x, double y, double radius, const QColor& color, double aspect);
+
+    int width_, height_;
+    QColor backColor_;
+    QColor foreColor_;
+    double fontSize_ = 8.25;
+    bool bold_ = false, italic_ = false;
+    int drawWidth_ = 1;
+    int drawStyle_ = Solid;
+    int fillStyle_ = FillTransparent;
+    QColor fillColor_;
+    double currentX_ = 0, currentY_ = 0;
+    QString bitmapName_;
+    QImage bitmap_;
+    QSvgRenderer* svg_ = nullptr; // a compiled-in drawing, owned as a child
+    std::vector<PictureItem> items_;
+};
+
+} // namespace platform

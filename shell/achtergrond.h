@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/forms.h"
+
+#include <QTimer>
+#include <functional>
+
+// The dark-blue form every program starts on. Its one-shot timer opens the first working form.
+class Achtergrond : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Achtergrond(std::function<void()> eersteFormulier, QWidget* parent = nullptr);
+    void Form_Load() override;
+    void Timer1_Timer();
+
+    QTimer Timer1;
+
+private:
+    std::function<void()> eersteFormulier_;
+};

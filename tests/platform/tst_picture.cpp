@@ -1,0 +1,753 @@
+#include "platform/picture.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <QtTest>
+#include <functional>
+
+using namespace platform;
+
+using Draw = std::function<void(Picture&)>;
+Q_DECLARE_METATYPE(Draw)
+Q_DECLARE_METATYPE(platform::Box)
+Q_DECLARE_METATYPE(platform::PictureItem::Kind)
+
+namespace {
+
+// Tests render at the forms' original 15 twips to the pixel unless they say otherwise.
+constexpr double onePixel = 1.0 / 15;
+
+bool isInk(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.red() < 200 || c.green() < 200 || c.blue() < 200;
+}
+
+bool isColour(const QImage& image, int x, int y, const QColor& expected) {
+    const QColor c = image.pixelColor(x, y);
+    return qAbs(c.red() - expected.red()) < 8 && qAbs(c.green() - expected.green()) < 8 &&
+           qAbs(c.blue() - expected.blue()) < 8;
+}
+
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(int, int)>& test) {
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (test(x, y)) ++count;
+    return count;
+}
+
+int inkIn(const QImage& image, const QRect& area) {
+    return countPixels(image, area, [&](int x, int y) { return isInk(image, x, y); });
+}
+
+// Restores the working directory a test changed.
+struct WorkingDirectory {
+    QString saved = QDir::currentPath();
+    explicit WorkingDirectory(const QString& path) { QDir::setCurrent(path); }
+    ~WorkingDirectory() { QDir::setCurrent(saved); }
+};
+
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { loadFonts(); }
+
+    void defaults() {
+        Picture p;
+        QCOMPARE(p.width(), 5380);
+        QCOMPARE(p.height(), 2130);
+        QCOMPARE(p.backColor(), QColor(Qt::white));
+        QCOMPARE(p.foreColor(), QColor(Qt::black));
+        QCOMPARE(p.fontSize(), 8.25);
+        QCOMPARE(p.fillColor(), QColor(Qt::black));
+        QCOMPARE(p.fillStyle(), int(FillTransparent));
+        QCOMPARE(p.drawWidth(), 1);
+        QCOMPARE(p.drawStyle(), int(Solid));
+        QVERIFY(p.items().empty());
+    }
+
+    void textFontIsSizedInTwips() {
+        const QFont font = Picture::textFont(8.25, true, false);
+        QCOMPARE(font.pixelSize(), 165);
+        QCOMPARE(font.family(), sansFamily());
+        QVERIFY(font.bold());
+        QVERIFY(!font.italic());
+        QCOMPARE(Picture::textFont(9.75, false, true).pixelSize(), 195);
+        QVERIFY(Picture::textFont(9.75, false, true).italic());
+    }
+
+    void measuring() {
+        Picture p;
+        const double small = p.textHeight();
+        p.setFontSize(16);
+        QVERIFY(p.textHeight() > 1.8 * small);
+        QCOMPARE(p.textHeight(QStringLiteral("12\r\n34")), 2 * p.textHeight());
+        QCOMPARE(p.textWidth(QStringLiteral("1\n3456")), p.textWidth(QStringLiteral("3456")));
+        const double plain = p.textWidth(QStringLiteral("grote alcoholcontrole"));
+        p.setBold(true);
+        QVERIFY(p.textWidth(QStringLiteral("grote alcoholcontrole")) > plain);
+        QCOMPARE(p.textWidth(QString()), 0.0);
+    }
+
+    void print_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("lineEnd");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("lineFeeds");
+        QTest::addColumn<QString>("tail"); // the last line's text, which moves x without a line end
+
+        const QString report = QStringLiteral("Amsterdam, maandag");
+        QTest::newRow("line end") << report << true << QStringList{report} << 1 << QString();
+        QTest::newRow("no line end") << report << false << QStringList{report} << 0 << report;
+        QTest::newRow("empty with line end") << QString() << true << QStringList{} << 1 << QString();
+        QTest::newRow("empty without line end") << QString() << false << QStringList{} << 0 << QString();
+        QTest::newRow("CR LF inside, line end")
+            << QStringLiteral("12\r\n34") << true << QStringList{"12", "34"} << 2 << QString();
+        QTest::newRow("CR inside, no line end")
+            << QStringLiteral("12\r34") << false << QStringList{"12", "34"} << 1 << QStringLiteral("34");
+        QTest::newRow("LF inside, no line end")
+            << QStringLiteral("12\n34") << false << QStringList{"12", "34"} << 1 << QStringLiteral("34");
+        QTest::newRow("break at the end, no line end")
+            << QStringLiteral("12\r\n") << false << QStringList{"12"} << 1 << QString();
+    }
+
+    void print() {
+        QFETCH(QString, text);
+        QFETCH(bool, lineEnd);
+        QFETCH(QStringList, texts);
+        QFETCH(int, lineFeeds);
+        QFETCH(QString, tail);
+
+        Picture p;
+        p.setFontSize(9.5);
+        p.setBold(true);
+        p.setCurrent(300, 700);
+        p.print(text, lineEnd);
+
+        const double h = p.textHeight();
+        QCOMPARE(p.texts(), texts);
+        const double startX = lineFeeds == 0 ? 300 : 0;
+        QCOMPARE(p.currentX(), lineEnd ? 0.0 : startX + p.textWidth(tail));
+        QCOMPARE(p.currentY(), 700 + lineFeeds * h);
+        for (int i = 0; i < int(p.items().size()); ++i) {
+            const QPointF expected = i == 0 ? QPointF(300, 700) : QPointF(0, 700 + i * h);
+            QCOMPARE(p.items()[i].p1, expected);
+        }
+    }
+
+    void printContinuesAfterText() {
+        Picture p;
+        p.setCurrent(1400, 1350);
+        p.print(QStringLiteral("+ "), false);
+        p.print(QStringLiteral("3"), true);
+        QCOMPARE(p.items()[1].p1, QPointF(1400 + p.textWidth(QStringLiteral("+ ")), 1350));
+        QCOMPARE(p.currentX(), 0.0);
+        p.print(QStringLiteral("4"));
+        QCOMPARE(p.items()[2].p1, QPointF(0, 1350 + p.textHeight()));
+    }
+
+    void printUsesTheSettingsOfTheMoment() {
+        Picture p;
+        p.setForeColor(Qt::red);
+        p.setFontSize(20);
+        p.setItalic(true);
+        p.print(QStringLiteral("Jammer....!"));
+        p.setForeColor(Qt::blue);
+        p.setFontSize(8.25);
+        p.setItalic(false);
+        p.setBold(true);
+        p.print(QStringLiteral("H"));
+
+        const PictureItem& first = p.items()[0];
+        QCOMPARE(first.kind, PictureItem::Kind::Text);
+        QCOMPARE(first.color, QColor(Qt::red));
+        QCOMPARE(first.fontSize, 20.0);
+        QVERIFY(first.italic);
+        QVERIFY(!first.bold);
+        const PictureItem& second = p.items()[1];
+        QCOMPARE(second.color, QColor(Qt::blue));
+        QCOMPARE(second.fontSize, 8.25);
+        QVERIFY(!second.italic);
+        QVERIFY(second.bold);
+        // The first line feed is as high as the 20 point line it ends.
+        QVERIFY(second.p1.y() > 300);
+    }
+
+    void backColorClearsDrawing() {
+        Picture p;
+        p.print(QStringLiteral("a"), false);
+        p.line(0, 0, 100, 100, Qt::red);
+        p.setCurrent(500, 600);
+        p.setBackColor(Qt::cyan);
+        QVERIFY(p.items().empty());
+        QCOMPARE(p.backColor(), QColor(Qt::cyan));
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(0, 0));
+    }
+
+    void clearKeepsColourAndBitmap() {
+        Picture p;
+        p.setBackColor(Qt::cyan);
+        p.setBackgroundBitmap(QStringLiteral("computer.bmp"));
+        p.setForeColor(Qt::red);
+        p.setDrawWidth(3);
+        p.circle(1000, 1000, 300, Qt::red);
+        p.clear();
+        QVERIFY(p.items().empty());
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(0, 0));
+        QCOMPARE(p.backColor(), QColor(Qt::cyan));
+        QCOMPARE(p.backgroundBitmap(), QStringLiteral("computer.bmp"));
+        QCOMPARE(p.foreColor(), QColor(Qt::red));
+        QCOMPARE(p.drawWidth(), 3);
+    }
+
+    void lineRecordsSettings_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<PictureItem::Kind>("kind");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("line") << Box::None << PictureItem::Kind::Line << false;
+        QTest::newRow("B") << Box::Outline << PictureItem::Kind::Box << false;
+        QTest::newRow("BF") << Box::Filled << PictureItem::Kind::Box << true;
+    }
+
+    void lineRecordsSettings() {
+        QFETCH(Box, box);
+        QFETCH(PictureItem::Kind, kind);
+        QFETCH(bool, filled);
+
+        Picture p;
+        p.setDrawWidth(3);
+        p.setDrawStyle(Dot);
+        p.setFillStyle(FillCross);
+        p.setFillColor(Qt::green);
+        p.line(2180, 120, 2400, 1900, Qt::blue, box);
+        p.setDrawWidth(1);
+        p.setDrawStyle(Solid);
+        p.setFillStyle(FillTransparent);
+        p.setFillColor(Qt::black);
+
+        QCOMPARE(p.items().size(), std::size_t(1));
+        const PictureItem& item = p.items()[0];
+        QCOMPARE(item.kind, kind);
+        QCOMPARE(item.filledBox, filled);
+        QCOMPARE(item.p1, QPointF(2180, 120));
+        QCOMPARE(item.p2, QPointF(2400, 1900));
+        QCOMPARE(item.color, QColor(Qt::blue));
+        QCOMPARE(item.drawWidth, 3);
+        QCOMPARE(item.drawStyle, int(Dot));
+        QCOMPARE(item.fillStyle, int(FillCross));
+        QCOMPARE(item.fillColor, QColor(Qt::green));
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(2400, 1900));
+    }
+
+    void lineWithoutColourUsesForeColour() {
+        Picture p;
+        p.setForeColor(Qt::magenta);
+        p.line(0, 0, 10, 10, Box::Outline);
+        p.line(0, 0, 10, 10, QColor()); // no colour given
+        QCOMPARE(p.items()[0].color, QColor(Qt::magenta));
+        QCOMPARE(p.items()[1].color, QColor(Qt::magenta));
+    }
+
+    void relativeAndContinuedLines() {
+        Picture p;
+        p.lineStep(1300, 1540, 1620, 20, Qt::yellow, Box::Filled);
+        QCOMPARE(p.items()[0].p2, QPointF(2920, 1560));
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(2920, 1560));
+        p.lineStep(2160, 1155, 710, 0, Qt::white, Box::Outline);
+        QCOMPARE(p.items()[1].p2, QPointF(2870, 1155));
+        p.lineTo(100, 50, Qt::red);
+        QCOMPARE(p.items()[2].kind, PictureItem::Kind::Line);
+        QCOMPARE(p.items()[2].p1, QPointF(2870, 1155));
+        QCOMPARE(p.items()[2].p2, QPointF(100, 50));
+    }
+
+    void circleAspect_data() {
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<double>("rx");
+        QTest::addColumn<double>("ry");
+        QTest::newRow("round") << 1.0 << 600.0 << 600.0;
+        QTest::newRow("flat") << 0.5 << 600.0 << 300.0;
+        QTest::newRow("tall") << 2.0 << 300.0 << 600.0;
+    }
+
+    void circleAspect() {
+        QFETCH(double, aspect);
+        QFETCH(double, rx);
+        QFETCH(double, ry);
+        Picture p;
+        p.setFillStyle(FillSolid);
+        p.circle(2000, 1000, 600, Qt::red, aspect);
+        const PictureItem& item = p.items()[0];
+        QCOMPARE(item.kind, PictureItem::Kind::Ellipse);
+        QVERIFY(!item.arc);
+        QCOMPARE(item.p1, QPointF(2000, 1000));
+        QCOMPARE(item.rx, rx);
+        QCOMPARE(item.ry, ry);
+        QCOMPARE(item.fillStyle, int(FillSolid));
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(2000, 1000));
+    }
+
+    void arcAngles_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<bool>("arc");
+        QTest::addColumn<double>("startAngle");
+        QTest::addColumn<double>("endAngle");
+        QTest::addColumn<bool>("radiusAtStart");
+        QTest::addColumn<bool>("radiusAtEnd");
+
+        QTest::newRow("plain arc") << 0.5 << 2.0 << true << 0.5 << 2.0 << false << false;
+        QTest::newRow("radius at start") << -0.5 << 2.0 << true << 0.5 << 2.0 << true << false;
+        QTest::newRow("radius at end") << 0.5 << -2.0 << true << 0.5 << 2.0 << false << true;
+        QTest::newRow("pie") << -0.5 << -2.0 << true << 0.5 << 2.0 << true << true;
+        QTest::newRow("start past end") << 5.0 << 1.0 << true << 5.0 << 1.0 << false << false;
+        QTest::newRow("equal angles") << 1.0 << 1.0 << false << 1.0 << 1.0 << false << false;
+        QTest::newRow("equal after sign") << -1.0 << 1.0 << false << 1.0 << 1.0 << true << false;
+        QTest::newRow("beyond a turn") << 0.5 + 2 * M_PI << 2.0 << true << 0.5 << 2.0 << false << false;
+        QTest::newRow("whole turn") << 0.0 << 2 * M_PI << false << 0.0 << 0.0 << false << false;
+    }
+
+    void arcAngles() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(bool, arc);
+        QFETCH(double, startAngle);
+        QFETCH(double, endAngle);
+        QFETCH(bool, radiusAtStart);
+        QFETCH(bool, radiusAtEnd);
+
+        Picture p;
+        p.arc(1500, 900, 770, Qt::yellow, start, end, 0.5);
+        const PictureItem& item = p.items()[0];
+        QCOMPARE(item.arc, arc);
+        QVERIFY(qAbs(item.startAngle - startAngle) < 1e-9);
+        QVERIFY(qAbs(item.endAngle - endAngle) < 1e-9);
+        QCOMPARE(item.radiusAtStart, radiusAtStart);
+        QCOMPARE(item.radiusAtEnd, radiusAtEnd);
+        QCOMPARE(item.rx, 770.0);
+        QCOMPARE(item.ry, 385.0);
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(1500, 900));
+    }
+
+    void timeBarRenders() {
+        Picture p;
+        p.lineStep(1500, 1100, 2200, 300, Qt::red, Box::Filled);
+        const QImage image = p.render(onePixel);
+        QCOMPARE(image.size(), QSize(359, 142));
+        for (const QPoint& inside :
+             {QPoint(101, 74), QPoint(245, 74), QPoint(101, 92), QPoint(245, 92), QPoint(173, 83)})
+            QVERIFY2(isColour(image, inside.x(), inside.y(), Qt::red),
+                     qPrintable(QString::number(inside.x())));
+        for (const QPoint& outside : {QPoint(97, 83), QPoint(249, 83), QPoint(173, 71), QPoint(173, 95)})
+            QVERIFY(isColour(image, outside.x(), outside.y(), Qt::white));
+    }
+
+    void blackBarCoversTimeBar() {
+        // After the last tick the inside-solid black bar hides every bit of the yellow bar.
+        const int limit = 12;
+        Picture p;
+        p.lineStep(2700 - 100 * limit, 1100, 200 * (limit - 1), 300, Qt::yellow, Box::Filled);
+        p.setDrawStyle(InsideSolid);
+        p.lineStep(2700 - 100 * limit, 1100, 200 * (limit - 1), 350, Qt::black, Box::Filled);
+        const QImage image = p.render(onePixel);
+        const int yellowish = countPixels(image, image.rect(), [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 40 && c.blue() < c.red() - 40;
+        });
+        QCOMPARE(yellowish, 0);
+    }
+
+    void thinFilledBoxStaysVisible() {
+        // A filled box one twip high is a stroke: it still covers its row of pixels.
+        Picture p;
+        p.lineStep(1500, 900, 300, 1, Qt::red, Box::Filled);
+        const QImage image = p.render(onePixel);
+        const int red =
+            countPixels(image, image.rect(), [&](int x, int y) { return isColour(image, x, y, Qt::red); });
+        QVERIFY2(red >= 20 && red <= 42, qPrintable(QString::number(red)));
+    }
+
+    void hatchDirection_data() {
+        QTest::addColumn<int>("fillStyle");
+        QTest::addColumn<bool>("fullRows");
+        QTest::addColumn<bool>("fullColumns");
+        QTest::newRow("horizontal") << int(FillHorizontal) << true << false;
+        QTest::newRow("vertical") << int(FillVertical) << false << true;
+        QTest::newRow("cross") << int(FillCross) << true << true;
+        QTest::newRow("upward diagonal") << int(FillUpwardDiagonal) << false << false;
+    }
+
+    void hatchDirection() {
+        QFETCH(int, fillStyle);
+        QFETCH(bool, fullRows);
+        QFETCH(bool, fullColumns);
+        Picture p;
+        p.setFillStyle(fillStyle);
+        p.setFillColor(Qt::green);
+        p.line(1000, 500, 3000, 1500, Qt::black, Box::Outline);
+        const QImage image = p.render(onePixel);
+        const QRect inside(70, 36, 126, 62);
+        const auto green = [&](int x, int y) { return isColour(image, x, y, Qt::green); };
+        int rows = 0, columns = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (countPixels(image, QRect(inside.left(), y, inside.width(), 1), green) == inside.width())
+                ++rows;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (countPixels(image, QRect(x, inside.top(), 1, inside.height()), green) == inside.height())
+                ++columns;
+        QCOMPARE(rows > 0, fullRows);
+        QCOMPARE(columns > 0, fullColumns);
+        QVERIFY(countPixels(image, inside, green) > 0);
+    }
+
+    void penStyles_data() {
+        QTest::addColumn<int>("drawWidth");
+        QTest::addColumn<int>("drawStyle");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("gaps");
+        QTest::newRow("solid") << 1 << int(Solid) << true << false;
+        QTest::newRow("dash") << 1 << int(Dash) << true << true;
+        QTest::newRow("dot") << 1 << int(Dot) << true << true;
+        QTest::newRow("dash dot") << 1 << int(DashDot) << true << true;
+        QTest::newRow("dash dot dot") << 1 << int(DashDotDot) << true << true;
+        QTest::newRow("transparent") << 1 << int(Transparent) << false << false;
+        QTest::newRow("inside solid") << 1 << int(InsideSolid) << true << false;
+        QTest::newRow("dot at width 2 is solid") << 2 << int(Dot) << true << false;
+        QTest::newRow("dash at width 3 is solid") << 3 << int(Dash) << true << false;
+    }
+
+    void penStyles() {
+        QFETCH(int, drawWidth);
+        QFETCH(int, drawStyle);
+        QFETCH(bool, drawn);
+        QFETCH(bool, gaps);
+
+        Picture p;
+        p.setDrawWidth(drawWidth);
+        p.setDrawStyle(drawStyle);
+        p.line(300, 600, 4800, 600, Qt::black);
+        const QImage image = p.render(onePixel);
+        int inkColumns = 0, gapColumns = 0;
+        for (int x = 25; x < 315; ++x) {
+            if (inkIn(image, QRect(x, 36, 1, 9)) > 0)
+                ++inkColumns;
+            else
+                ++gapColumns;
+        }
+        QCOMPARE(inkColumns > 0, drawn);
+        QCOMPARE(gapColumns > 0, gaps || !drawn);
+        QCOMPARE(inkIn(image, QRect(0, 0, image.width(), 34)), 0);
+    }
+
+    void penWidthGrowsWithScale_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("original scale") << onePixel << 3;
+        QTest::newRow("double scale") << 2 * onePixel << 6;
+    }
+
+    void penWidthGrowsWithScale() {
+        QFETCH(double, scale);
+        QFETCH(int, pixels);
+        Picture p;
+        p.setDrawWidth(3);
+        p.line(1507.5, 300, 1507.5, 1800, Qt::black); // its edges fall on pixel edges at both scales
+        const QImage image = p.render(scale);
+        const int row = qRound(1000 * scale);
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, row).red() < 128) ++dark;
+        QVERIFY2(qAbs(dark - pixels) <= 1, qPrintable(QString::number(dark)));
+    }
+
+    void fillStyles_data() {
+        QTest::addColumn<Draw>("draw");
+        QTest::addColumn<int>("fillStyle");
+        QTest::addColumn<QRect>("interior"); // pixels well inside the figure at 1/15
+        QTest::addColumn<double>("minShare");
+        QTest::addColumn<double>("maxShare");
+
+        const Draw box = [](Picture& p) { p.line(1000, 500, 3000, 1500, Qt::black, Box::Outline); };
+        const Draw circle = [](Picture& p) { p.circle(2400, 1050, 600, Qt::black); };
+        // A quarter pie around the upper left quadrant, and the same arc without its radii.
+        const Draw pie = [](Picture& p) { p.arc(2400, 1050, 900, Qt::black, -M_PI / 2, -M_PI); };
+        const Draw openArc = [](Picture& p) { p.arc(2400, 1050, 900, Qt::black, M_PI / 2, M_PI); };
+        const QRect boxInside(70, 36, 126, 62);
+        const QRect circleInside(140, 50, 40, 40);
+        const QRect pieInside(125, 45, 30, 20);
+
+        QTest::newRow("box solid") << box << int(FillSolid) << boxInside << 1.0 << 1.0;
+        QTest::newRow("box transparent") << box << int(FillTransparent) << boxInside << 0.0 << 0.0;
+        QTest::newRow("box horizontal") << box << int(FillHorizontal) << boxInside << 0.05 << 0.5;
+        QTest::newRow("box diagonal cross") << box << int(FillDiagonalCross) << boxInside << 0.05 << 0.6;
+        QTest::newRow("circle solid") << circle << int(FillSolid) << circleInside << 1.0 << 1.0;
+        QTest::newRow("circle transparent") << circle << int(FillTransparent) << circleInside << 0.0 << 0.0;
+        QTest::newRow("circle cross") << circle << int(FillCross) << circleInside << 0.05 << 0.6;
+        QTest::newRow("pie solid") << pie << int(FillSolid) << pieInside << 1.0 << 1.0;
+        QTest::newRow("open arc stays open") << openArc << int(FillSolid) << pieInside << 0.0 << 0.0;
+    }
+
+    void fillStyles() {
+        QFETCH(Draw, draw);
+        QFETCH(int, fillStyle);
+        QFETCH(QRect, interior);
+        QFETCH(double, minShare);
+        QFETCH(double, maxShare);
+
+        Picture p;
+        p.setFillStyle(fillStyle);
+        p.setFillColor(Qt::green);
+        draw(p);
+        const QImage image = p.render(onePixel);
+        const int green =
+            countPixels(image, interior, [&](int x, int y) { return isColour(image, x, y, Qt::green); });
+        const double share = double(green) / (interior.width() * interior.height());
+        QVERIFY2(share >= minShare && share <= maxShare, qPrintable(QString::number(share)));
+    }
+
+    void insideSolidKeepsPenInside_data() {
+        QTest::addColumn<Draw>("draw");
+        QTest::addColumn<int>("drawStyle");
+        QTest::addColumn<bool>("inkOutside");
+        const Draw box = [](Picture& p) { p.line(1500, 600, 3000, 1500, Qt::black, Box::Outline); };
+        const Draw circle = [](Picture& p) { p.arc(3000, 1050, 1500, Qt::black, 3.0, 3.3); };
+        QTest::newRow("box solid") << box << int(Solid) << true;
+        QTest::newRow("box inside solid") << box << int(InsideSolid) << false;
+        QTest::newRow("circle solid") << circle << int(Solid) << true;
+        QTest::newRow("circle inside solid") << circle << int(InsideSolid) << false;
+    }
+
+    void insideSolidKeepsPenInside() {
+        QFETCH(Draw, draw);
+        QFETCH(int, drawStyle);
+        QFETCH(bool, inkOutside);
+        Picture p;
+        p.setDrawWidth(5);
+        p.setDrawStyle(drawStyle);
+        draw(p);
+        const QImage image = p.render(onePixel);
+        // Both figures have their left edge at x = 1500, pixel 100; a 5 pixel pen reaches 2.5 out.
+        QCOMPARE(inkIn(image, QRect(97, 66, 2, 8)) > 0, inkOutside);
+        QVERIFY(inkIn(image, QRect(99, 66, 6, 8)) > 0);
+    }
+
+    void textRenders() {
+        const double scale = 2 * onePixel;
+        Picture p;
+        p.setFontSize(12);
+        p.setCurrent(600, 450);
+        p.print(QStringLiteral("Jammer....!"), false);
+        const QRectF box(600, 450, p.textWidth(QStringLiteral("Jammer....!")), p.textHeight());
+        const QImage image = p.render(scale);
+        const QRect pixels(qFloor(box.left() * scale), qFloor(box.top() * scale), qCeil(box.width() * scale),
+                           qCeil(box.height() * scale));
+
+        const int inside = inkIn(image, pixels);
+        QVERIFY2(inside > 40, qPrintable(QString::number(inside)));
+        QCOMPARE(inkIn(image, image.rect()), inkIn(image, pixels.adjusted(-2, -2, 2, 2)));
+        // The position is the text's top-left corner: the capital stands in the upper half.
+        QVERIFY(inkIn(image, QRect(pixels.left(), pixels.top(), pixels.width(), pixels.height() / 2)) > 0);
+        // Drawn as wide as measured.
+        int right = 0;
+        for (int x = 0; x < image.width(); ++x)
+            if (inkIn(image, QRect(x, 0, 1, image.height())) > 0) right = x;
+        QVERIFY2(right > pixels.left() + 0.85 * pixels.width(), qPrintable(QString::number(right)));
+    }
+
+    void pointRenders() {
+        Picture p;
+        p.setDrawWidth(4);
+        p.point(1500, 900, Qt::red);
+        QCOMPARE(QPointF(p.currentX(), p.currentY()), QPointF(1500, 900));
+        const QImage image = p.render(onePixel);
+        QVERIFY(isColour(image, 100, 60, Qt::red));
+        QVERIFY(isColour(image, 104, 60, Qt::white));
+    }
+
+    void missingBitmap() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WorkingDirectory cwd(dir.path());
+        Picture p;
+        p.setBackgroundBitmap(QStringLiteral("bestaatniet.bmp"));
+        QCOMPARE(p.backgroundBitmap(), QStringLiteral("bestaatniet.bmp"));
+        p.line(300, 300, 600, 600, Qt::black);
+        const QImage image = p.render(onePixel);
+        QCOMPARE(inkIn(image, QRect(0, 0, 15, 15)), 0);
+        QVERIFY(inkIn(image, QRect(20, 20, 20, 20)) > 0);
+    }
+
+    void bitmapFromWorkingDirectory() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WorkingDirectory cwd(dir.path());
+        QImage drawing(20, 10, QImage::Format_RGB32);
+        drawing.fill(Qt::blue);
+        QVERIFY(drawing.save(dir.filePath(QStringLiteral("tuinman.bmp"))));
+
+        Picture p;
+        p.setBackgroundBitmap(QStringLiteral("tuinman.bmp"));
+        p.line(150, 0, 300, 450, Qt::red, Box::Filled); // drawn over the bitmap
+        QImage image = p.render(onePixel);
+        QVERIFY(isColour(image, 3, 5, Qt::blue));
+        QVERIFY(isColour(image, 15, 5, Qt::red));
+        QVERIFY(isColour(image, 23, 5, Qt::white));
+        QVERIFY(isColour(image, 3, 12, Qt::white));
+
+        p.setBackColor(Qt::yellow);
+        image = p.render(onePixel);
+        QVERIFY(isColour(image, 3, 5, Qt::blue));
+        QVERIFY(isColour(image, 15, 5, Qt::blue));
+        QVERIFY(isColour(image, 30, 30, Qt::yellow));
+
+        p.setBackgroundBitmap(QString());
+        QVERIFY(isColour(p.render(onePixel), 3, 5, Qt::yellow));
+    }
+
+    void bounds_data() {
+        QTest::addColumn<Draw>("draw");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("nothing") << Draw([](Picture&) {}) << QRectF();
+        QTest::newRow("circle") << Draw([](Picture& p) { p.circle(1000, 800, 300, Qt::red); })
+                                << QRectF(692.5, 492.5, 615, 615);
+        QTest::newRow("flat ellipse, wide pen") << Draw([](Picture& p) {
+            p.setDrawWidth(2);
+            p.circle(1000, 800, 300, Qt::red, 0.5);
+        }) << QRectF(685, 635, 630, 330);
+        QTest::newRow("horizontal line")
+            << Draw([](Picture& p) { p.line(900, 200, 100, 200, Qt::red); }) << QRectF(92.5, 192.5, 815, 15);
+        QTest::newRow("inside solid box, wide pen") << Draw([](Picture& p) {
+            p.setDrawWidth(3);
+            p.setDrawStyle(InsideSolid);
+            p.line(100, 200, 900, 400, Qt::red, Box::Filled);
+        }) << QRectF(92.5, 192.5, 815, 215);
+        QTest::newRow("circle and line") << Draw([](Picture& p) {
+            p.circle(1000, 800, 300, Qt::red);
+            p.line(2000, 100, 2100, 150, Qt::red);
+        }) << QRectF(692.5, 92.5, 2107.5 - 692.5, 1107.5 - 92.5);
+    }
+
+    void bounds() {
+        QFETCH(Draw, draw);
+        QFETCH(QRectF, expected);
+        Picture p;
+        draw(p);
+        QCOMPARE(p.bounds(), expected);
+    }
+
+    void boundsOfText() {
+        Picture p;
+        p.setFontSize(14);
+        p.setCurrent(250, 400);
+        p.print(QStringLiteral("H"));
+        QCOMPARE(p.bounds(), QRectF(250, 400, p.textWidth(QStringLiteral("H")), p.textHeight()));
+    }
+
+    void changedSignal_data() {
+        QTest::addColumn<Draw>("draw");
+        QTest::newRow("print") << Draw([](Picture& p) { p.print(QStringLiteral("x")); });
+        QTest::newRow("empty print") << Draw([](Picture& p) { p.print(QString()); });
+        QTest::newRow("line") << Draw([](Picture& p) { p.line(0, 0, 9, 9, Qt::red); });
+        QTest::newRow("circle") << Draw([](Picture& p) { p.circle(9, 9, 9, Qt::red); });
+        QTest::newRow("arc") << Draw([](Picture& p) { p.arc(9, 9, 9, Qt::red, 1, 2); });
+        QTest::newRow("point") << Draw([](Picture& p) { p.point(9, 9, Qt::red); });
+        QTest::newRow("clear") << Draw([](Picture& p) { p.clear(); });
+        QTest::newRow("back colour") << Draw([](Picture& p) { p.setBackColor(Qt::red); });
+        QTest::newRow("bitmap") << Draw([](Picture& p) { p.setBackgroundBitmap(QString()); });
+        QTest::newRow("size") << Draw([](Picture& p) { p.setSize(100, 100); });
+        QTest::newRow("refresh") << Draw([](Picture& p) { p.refresh(); });
+    }
+
+    void changedSignal() {
+        QFETCH(Draw, draw);
+        Picture p;
+        QSignalSpy spy(&p, &Picture::changed);
+        draw(p);
+        QVERIFY(spy.count() >= 1);
+    }
+
+    void renderUsesProgramScale() {
+        Picture p(1500, 750);
+        const double saved = twipScale();
+        setTwipScale(0.1);
+        const QSize size = p.render().size();
+        setTwipScale(saved);
+        QCOMPARE(size, QSize(150, 75));
+    }
+
+    void boxPaintsPictureScaledToWidth() {
+        Picture p;
+        PictureBox box(&p);
+        box.resize(538, 213); // a tenth of a pixel per twip
+        p.line(1000, 1000, 2000, 1500, Qt::red, Box::Filled);
+        QImage image = box.grab().toImage();
+        QVERIFY(isColour(image, 150, 125, Qt::red));
+        QVERIFY(isColour(image, 50, 50, Qt::white));
+        QVERIFY(isColour(image, 215, 125, Qt::white));
+
+        p.setBackColor(Qt::blue);
+        image = box.grab().toImage();
+        QVERIFY(isColour(image, 150, 125, Qt::blue));
+    }
+
+    void boxRepaintsOnChange() {
+        Picture p, other;
+        PictureBox box(&p);
+        box.resize(359, 142);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        PaintCounter counter;
+        box.installEventFilter(&counter);
+
+        p.print(QStringLiteral("H"));
+        QTRY_VERIFY(counter.paints > 0);
+
+        box.setPicture(&other);
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        p.refresh(); // no longer shown
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 0);
+        other.refresh();
+        QTRY_VERIFY(counter.paints > 0);
+    }
+
+    void boxSurvivesItsPicture() {
+        auto* p = new Picture;
+        PictureBox box(p);
+        box.resize(100, 40);
+        delete p;
+        QVERIFY(box.picture() == nullptr);
+        QVERIFY(!box.grab().isNull());
+    }
+
+    void boxEmitsClicked() {
+        Picture p;
+        PictureBox box(&p);
+        box.resize(100, 40);
+        QSignalSpy spy(&box, &PictureBox::clicked);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(50, 20));
+        QCOMPARE(spy.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"

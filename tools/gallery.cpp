@@ -1,0 +1,87 @@
+// Renders forms and every built generator's picture to PNG files for a look by eye.
+//   gallery [DIR] [--scale PIXELS_PER_TWIP]
+#include "engine/mama.h"
+#include "engine/uitlegscript.h"
+#include "exercises/catalogue.h"
+#include "platform/application.h"
+#include "platform/random.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTextStream>
+
+namespace {
+
+void save(const QImage& image, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name + QLatin1String(".png"));
+    image.save(path);
+    QTextStream(stdout) << path << "\n";
+}
+
+// The exercise form with the first title of a booklet started and, optionally, answered.
+void mamaForm(const QDir& dir, const QString& code, int rij, bool beantwoord) {
+    platform::SeededRandom random(7);
+    Kalvoro kalvoro(random);
+    kalvoro.globalen.pakketnaam = boekjeseditie;
+    kalvoro.globalen.onderdeelcode = code;
+    auto* mama = new Mama(kalvoro);
+    mama->opschriftbalk->setText(code.toUpper());
+    platform::Forms::show(mama);
+    if (rij >= 0) {
+        mama->presentatielijst->setCurrentRow(rij);
+        mama->presentatielijst_DblClick();
+        if (beantwoord) {
+            for (int i = 1; i <= 4; ++i)
+                if (QString(QChar(u'A' + i - 1)) == kalvoro.mama.goedeletter) continue;
+                else {
+                    mama->knop_Click(i);
+                    break;
+                }
+        }
+    }
+    QApplication::processEvents();
+    save(mama->grab().toImage(), dir,
+         QStringLiteral("mama_%1_%2%3").arg(code).arg(rij).arg(beantwoord ? QStringLiteral("_fout") : QString()));
+    platform::Forms::unload(mama);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::startApplication(app, "gallery");
+    QStringList args = app.arguments();
+    const int scaleAt = static_cast<int>(args.indexOf(QStringLiteral("--scale")));
+    if (scaleAt > 0 && scaleAt + 1 < args.size()) {
+        platform::setTwipScale(args[scaleAt + 1].toDouble());
+        args.remove(scaleAt, 2);
+    }
+    QDir dir(args.size() > 1 ? args[1] : QStringLiteral("gallery"));
+    dir.mkpath(QStringLiteral("."));
+
+    mamaForm(dir, QStringLiteral("boekje01"), -1, false);
+    mamaForm(dir, QStringLiteral("boekje01"), 0, false);
+    mamaForm(dir, QStringLiteral("boekje01"), 0, true);
+
+    // Every generator: each variant's question picture, and the picture with its explanation.
+    for (const QString& naam : builtGenerators()) {
+        for (int niveau = 1; niveau <= 4; ++niveau) {
+            platform::SeededRandom random(static_cast<std::uint64_t>(niveau));
+            platform::Picture plaatje;
+            Oefening o(random, plaatje);
+            o.niveau = niveau;
+            generatorByName(naam)(o);
+            if (o.niveau != niveau) break; // wrapped: all variants seen
+            save(plaatje.render(2.0 / 15), dir, QStringLiteral("%1_%2").arg(naam).arg(niveau));
+            if (o.uitlegscript[1] != QLatin1String(" ")) {
+                voerScriptUit(o.uitlegscript, plaatje);
+                save(plaatje.render(2.0 / 15), dir, QStringLiteral("%1_%2_uitleg").arg(naam).arg(niveau));
+            }
+        }
+    }
+    return 0;
+}
