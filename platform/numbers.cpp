@@ -96,7 +96,7 @@ std::string exponentDigits(const Decimal& d) {
     return out + e;
 }
 
-QString signed_(bool negative, const std::string& body) {
+QString withSign(bool negative, const std::string& body) {
     return QString::fromLatin1((negative ? "-" : " ") + body);
 }
 
@@ -115,7 +115,7 @@ QString numberText(double value, Precision precision) {
     // would be mostly zeros. Both switch to the exponent form.
     const int largest = isSingle(precision) ? 7 : 15;
     const bool exponentForm = d->digits != "0" && (d->exponent >= largest || d->exponent < -3);
-    return signed_(d->negative, exponentForm ? exponentDigits(*d) : plainDigits(*d));
+    return withSign(d->negative, exponentForm ? exponentDigits(*d) : plainDigits(*d));
 }
 
 QString plainText(double value, Precision precision) {
@@ -127,7 +127,7 @@ QString plainText(double value, Precision precision) {
 QString plainDigitsText(double value, Precision precision) {
     const auto d = roundedFor(value, precision);
     if (!d) return outOfRange(value);
-    return signed_(d->negative, plainDigits(*d));
+    return withSign(d->negative, plainDigits(*d));
 }
 
 double leadingNumber(QStringView text) {

@@ -85,8 +85,9 @@ float SeededRandom::next() {
 
 float ScriptedRandom::next() {
     if (next_ < values_.size()) return values_[next_++];
+    // Past the script, go on with reproducible numbers so a redraw loop cannot spin forever.
     ranOut_ = true;
-    return 0.0f;
+    return fallback_.next();
 }
 
 } // namespace platform

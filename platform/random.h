@@ -38,8 +38,9 @@ private:
     std::uint64_t state_[4];
 };
 
-// Returns the given values in order and ignores reseeds. Past the end it returns 0 and
-// remembers that the script ran out, so a test can tell a generator drew more than expected.
+// Returns the given values in order and ignores reseeds. Past the end it goes on with seeded
+// numbers and remembers that the script ran out, so a test can tell a generator drew more
+// than expected without the test hanging in a redraw loop.
 class ScriptedRandom : public Random {
 public:
     ScriptedRandom() = default;
@@ -59,6 +60,7 @@ private:
     qsizetype next_ = 0;
     bool ranOut_ = false;
     int reseeds_ = 0;
+    SeededRandom fallback_{0x5eed};
 };
 
 } // namespace platform

@@ -523,6 +523,45 @@ class TestPicture : public QObject {
         QVERIFY2(share >= minShare && share <= maxShare, qPrintable(QString::number(share)));
     }
 
+    void arcsRunCounterclockwise_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>(
+            "quadrants"); // filled quadrants: upper right, upper left, lower left, lower right
+        QTest::newRow("upper right") << -0.1 << -1.5 << QStringLiteral("1000");
+        QTest::newRow("upper left") << -1.65 << -3.05 << QStringLiteral("0100");
+        QTest::newRow("lower half") << -3.25 << -6.15 << QStringLiteral("0011");
+        QTest::newRow("across the start") << -4.8 << -1.5 << QStringLiteral("1001");
+    }
+
+    void arcsRunCounterclockwise() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(QString, quadrants);
+        Picture p;
+        p.setFillStyle(FillSolid);
+        p.setFillColor(Qt::green);
+        p.arc(2400, 1050, 900, Qt::black, start, end); // centre pixel (160, 70), radius 60
+        const QImage image = p.render(onePixel);
+        const QRect areas[] = {QRect(175, 40, 20, 20), QRect(125, 40, 20, 20), QRect(125, 80, 20, 20),
+                               QRect(175, 80, 20, 20)};
+        for (int i = 0; i < 4; ++i) {
+            const int green =
+                countPixels(image, areas[i], [&](int x, int y) { return isColour(image, x, y, Qt::green); });
+            QCOMPARE(green == 400, quadrants[i] == QLatin1Char('1'));
+            QCOMPARE(green == 0, quadrants[i] == QLatin1Char('0'));
+        }
+    }
+
+    void fullCircleKeepsItsRadius() {
+        Picture p;
+        p.arc(2400, 1050, 900, Qt::black, -M_PI / 2, M_PI / 2); // equal angles: circle, radius upwards
+        const QImage image = p.render(onePixel);
+        QVERIFY(inkIn(image, QRect(158, 20, 4, 40)) > 30);
+        QCOMPARE(inkIn(image, QRect(150, 80, 20, 40)), 0);
+        QVERIFY(inkIn(image, QRect(0, 68, 102, 4)) > 0); // the circle itself, at its left edge
+    }
+
     void insideSolidKeepsPenInside_data() {
         QTest::addColumn<Draw>("draw");
         QTest::addColumn<int>("drawStyle");

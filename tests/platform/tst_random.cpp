@@ -63,13 +63,20 @@ void TestRandom::scriptedRunsOut() {
     ScriptedRandom random{0.25f};
     QCOMPARE(random.next(), 0.25f);
     QVERIFY(!random.ranOut());
-    QCOMPARE(random.next(), 0.0f);
+    // Past the script the numbers go on (so a redraw loop cannot hang a test), in range and
+    // not stuck on one value.
+    QSet<float> after;
+    for (int i = 0; i < 50; ++i) {
+        const float v = random.next();
+        QVERIFY(v >= 0.0f && v < 1.0f);
+        after.insert(v);
+    }
     QVERIFY(random.ranOut());
-    QCOMPARE(random.next(), 0.0f);
-    QVERIFY(random.ranOut());
+    QVERIFY(after.size() > 40);
 
     ScriptedRandom empty;
-    QCOMPARE(empty.next(), 0.0f);
+    const float v = empty.next();
+    QVERIFY(v >= 0.0f && v < 1.0f);
     QVERIFY(empty.ranOut());
 }
 
