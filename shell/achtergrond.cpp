@@ -6,7 +6,8 @@
 Achtergrond::Achtergrond(std::function<void()> eersteFormulier, QWidget* parent)
     : Form(11475, 8475, parent), eersteFormulier_(std::move(eersteFormulier)) {
     setObjectName(QStringLiteral("achtergrond"));
-    setBackgroundColor(QColor(0, 0, 128));
+    setBackgroundColor(QColor(0, 0, 192));
+    setWindowFlag(Qt::FramelessWindowHint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Timer1.setInterval(100);
@@ -15,7 +16,8 @@ Achtergrond::Achtergrond(std::function<void()> eersteFormulier, QWidget* parent)
 }
 
 void Achtergrond::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    setWindowState(Qt::WindowMaximized);
     Timer1.start();
 }
 
