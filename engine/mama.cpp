@@ -345,13 +345,13 @@ Generator Mama::kiesGenerator(int positie) const {
         const QListWidgetItem* item = presentatielijst->item(positie);
         if (!item) return nullptr;
         const QString naam = item->data(generatorRol).toString();
-        if (!naam.isEmpty()) return generatorByName(naam);
+        if (!naam.isEmpty()) return kalvoro_.generatoren(naam);
         const char* gevonden = reviewGenerator(code, item->text());
-        return gevonden ? generatorByName(QLatin1String(gevonden)) : nullptr;
+        return gevonden ? kalvoro_.generatoren(QLatin1String(gevonden)) : nullptr;
     }
     const std::span<const Titel> lijst = fixedList(code);
     if (static_cast<std::size_t>(positie) >= lijst.size()) return nullptr;
-    return generatorByName(QLatin1String(lijst[static_cast<std::size_t>(positie)].generator));
+    return kalvoro_.generatoren(QLatin1String(lijst[static_cast<std::size_t>(positie)].generator));
 }
 
 void Mama::presentatielijst_KeyDown(int keyCode, int shift) {

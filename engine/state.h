@@ -1,11 +1,13 @@
 #pragma once
 
+#include "exercises/catalogue.h"
 #include "exercises/oefening.h"
 #include "platform/picture.h"
 #include "platform/random.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 inline const QString boekjeseditie = QStringLiteral("KORVANE's QUANTARO");
 inline const QString takeneditie = QStringLiteral("ZENTALIS");
@@ -46,4 +48,6 @@ struct Kalvoro {
     platform::Random& random;
     Globalen globalen;
     MamaState mama;
+    // Where titles find their generators; tests put stand-ins here.
+    std::function<Generator(QAnyStringView)> generatoren = &generatorByName;
 };

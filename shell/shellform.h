@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/forms.h"
+
+class QCloseEvent;
+
+// The forms of the practice program hide it from the system task list whenever they become
+// active. On our desktops there is nothing to hide: every form is a window over the background
+// form, so the desktop lists the program once, by its background. Kept as a call so the forms
+// still say where they did it.
+void hideFromTaskList(QWidget* form);
+
+// Centres a window on the screen it will appear on.
+void centreOnScreen(QWidget* window);
+
+// The hourglass for as long as the guard lives: the change from one form to the next.
+class BusyCursor {
+public:
+    BusyCursor() { platform::Forms::busy(true); }
+    ~BusyCursor() { platform::Forms::busy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A fixed-size form of the shell, centred on the screen, without a close box. The user cannot
+// close it; only the program unloads it.
+class ShellForm : public platform::Form {
+    Q_OBJECT
+public:
+    enum class TitleBar { None, Caption };
+    ShellForm(int widthTwips, int heightTwips, TitleBar titleBar, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

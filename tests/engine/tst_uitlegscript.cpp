@@ -1,0 +1,203 @@
+#include "engine/uitlegscript.h"
+#include "exercises/oefening.h"
+#include "platform/palette.h"
+#include "platform/picture.h"
+
+#include <QtTest>
+
+using platform::paletteColor;
+using platform::Picture;
+using Kind = platform::PictureItem::Kind;
+
+class TestUitlegscript : public QObject {
+    Q_OBJECT
+private slots:
+    void printKeepsBlanksAndUnderscores();
+    void settingsStayForLaterLines();
+    void lineBoxes_data();
+    void lineBoxes();
+    void breuk1_data();
+    void breuk1();
+    void tellersnoemers();
+    void doorstrepen();
+    void partjes();
+    void partjesWithoutParts();
+    void scriptStopsAtBlankLine();
+    void unknownCommandStops();
+};
+
+void TestUitlegscript::printKeepsBlanksAndUnderscores() {
+    Picture p;
+    QVERIFY(tekenopdracht("PRINT_1400_1350_15_12_+           =            =            =", p));
+    QCOMPARE(p.texts(), QStringList{"+           =            =            ="});
+    QVERIFY(tekenopdracht("PRINT_10_20_0_8_a_b c", p));
+    QCOMPARE(p.texts().last(), QString("a_b c"));
+    const auto& first = p.items().front();
+    QCOMPARE(first.p1, QPointF(1400, 1350));
+    QCOMPARE(first.color, paletteColor(15));
+    QCOMPARE(first.fontSize, 12.0);
+}
+
+void TestUitlegscript::settingsStayForLaterLines() {
+    Picture p;
+    QVERIFY(tekenopdracht("PRINT_2060_600_12_9.25_H", p));
+    const auto& h = p.items().back();
+    QCOMPARE(h.text, QString("H"));
+    QCOMPARE(h.p1, QPointF(2060, 600));
+    QCOMPARE(h.color, paletteColor(12));
+    QCOMPARE(h.fontSize, 9.0); // whole points
+    QVERIFY(tekenopdracht("TELLERSNOEMERS_1_1_1_2_2_2_3_3_3_4_4_4_5_5_5", p));
+    for (qsizetype i = 1; i <= 5; ++i) {
+        QCOMPARE(p.items()[size_t(i)].color, paletteColor(12));
+        QCOMPARE(p.items()[size_t(i)].fontSize, 9.0);
+    }
+}
+
+void TestUitlegscript::lineBoxes_data() {
+    QTest::addColumn<QString>("regel");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QPointF>("p2");
+    QTest::addColumn<int>("style");
+    QTest::newRow("outline") << "LINE_2180_120_220_1780_15_B_0" << true << false << QPointF(2400, 1900) << 0;
+    QTest::newRow("filled") << "LINE_1300_1540_1620_20_14_BF_0" << true << true << QPointF(2920, 1560) << 0;
+    QTest::newRow("dotted line as a flat box") << "LINE_2160_1155_710_0_15_B_2" << true << false
+                                               << QPointF(2870, 1155) << 2;
+    QTest::newRow("other box style draws nothing") << "LINE_10_10_100_100_15_X_3" << false << false << QPointF()
+                                                   << 3;
+}
+
+void TestUitlegscript::lineBoxes() {
+    QFETCH(QString, regel);
+    QFETCH(bool, drawn);
+    QFETCH(bool, filled);
+    QFETCH(QPointF, p2);
+    QFETCH(int, style);
+    Picture p;
+    QVERIFY(tekenopdracht(regel, p));
+    QCOMPARE(p.drawStyle(), style); // the draw style is set even when nothing is drawn
+    QCOMPARE(p.items().size(), size_t(drawn ? 1 : 0));
+    if (!drawn) return;
+    const auto& box = p.items().front();
+    QCOMPARE(box.kind, Kind::Box);
+    QCOMPARE(box.filledBox, filled);
+    QCOMPARE(box.p2, p2);
+    QCOMPARE(box.drawStyle, style);
+}
+
+void TestUitlegscript::breuk1_data() {
+    QTest::addColumn<QString>("regel");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<QPointF>>("positions");
+    QTest::addColumn<double>("barX");
+    // Whole part of two digits: whole part at x, numerator at x + 360, bar from x + 330.
+    QTest::newRow("two-digit whole part") << "BREUK1_700_1400_12_3_4" << QStringList{"12", "3", "4"}
+                                          << QList<QPointF>{{700, 1350}, {1060, 1250}, {1060, 1550}} << 1030.0;
+    QTest::newRow("one-digit whole part") << "BREUK1_700_1400_2_3_4" << QStringList{"2", "3", "4"}
+                                          << QList<QPointF>{{780, 1350}, {1010, 1250}, {1010, 1550}} << 980.0;
+    // No whole part: the fraction stands where a one-digit whole part's fraction stands.
+    QTest::newRow("no whole part") << "BREUK1_700_1400_0_3_4" << QStringList{"3", "4"}
+                                   << QList<QPointF>{{1010, 1250}, {1010, 1550}} << 980.0;
+    QTest::newRow("two-digit numerator") << "BREUK1_700_1400_1_11_12" << QStringList{"1", "11", "12"}
+                                         << QList<QPointF>{{780, 1350}, {950, 1250}, {950, 1550}} << 980.0;
+}
+
+void TestUitlegscript::breuk1() {
+    QFETCH(QString, regel);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<QPointF>, positions);
+    QFETCH(double, barX);
+    Picture p;
+    QVERIFY(tekenopdracht(regel, p));
+    QCOMPARE(p.texts(), texts);
+    QList<QPointF> seen;
+    double bar = -1;
+    for (const auto& it : p.items()) {
+        if (it.kind == Kind::Text) {
+            seen << it.p1;
+            QCOMPARE(it.color, paletteColor(15));
+        } else if (it.kind == Kind::Line) {
+            bar = it.p1.x();
+            QCOMPARE(it.p2.x() - it.p1.x(), 200.0);
+            QCOMPARE(it.p2.y() - it.p1.y(), 1.0);
+        }
+    }
+    QCOMPARE(seen, positions);
+    QCOMPARE(bar, barX);
+    QCOMPARE(p.fontSize(), 8.25);
+    QCOMPARE(p.foreColor(), paletteColor(15));
+}
+
+void TestUitlegscript::tellersnoemers() {
+    Picture p;
+    p.setForeColor(paletteColor(4));
+    QVERIFY(tekenopdracht("TELLERSNOEMERS_100_200_3_400_200_-4_700_200_5.5_1000_200_6_1300_200_7", p));
+    QCOMPARE(p.texts(), (QStringList{"3", "-4", "5.5", "6", "7"}));
+    QCOMPARE(p.items()[1].p1, QPointF(400, 200));
+}
+
+void TestUitlegscript::doorstrepen() {
+    Picture p;
+    p.setDrawWidth(3);
+    QVERIFY(tekenopdracht("DOORSTREPEN_500_600_520_400_2.5", p));
+    QCOMPARE(p.drawWidth(), 1);
+    const auto& stroke = p.items().front();
+    QCOMPARE(stroke.kind, Kind::Box);
+    QVERIFY(stroke.filledBox);
+    QCOMPARE(stroke.p1, QPointF(500, 600));
+    QCOMPARE(stroke.p2, QPointF(800, 601));
+    QCOMPARE(stroke.color, paletteColor(12));
+    QCOMPARE(p.texts(), QStringList{"2"}); // 2.5 to even
+    QCOMPARE(p.items().back().p1, QPointF(520, 400));
+    QCOMPARE(p.items().back().fontSize, 8.25);
+}
+
+void TestUitlegscript::partjes() {
+    Picture p;
+    QVERIFY(tekenopdracht("PARTJES_1000_1000_1_4", p));
+    QCOMPARE(p.drawWidth(), 3);
+    QCOMPARE(p.items().size(), size_t(5));
+    const QList<QPointF> ends{{1770, 1000}, {1000, 1770}, {230, 1000}, {1000, 230}, {1770, 1000}};
+    for (int k = 0; k < 5; ++k) {
+        const auto& it = p.items()[size_t(k)];
+        QCOMPARE(it.p1, QPointF(1000, 1000));
+        QVERIFY(qAbs(it.p2.x() - ends[k].x()) < 1e-6 && qAbs(it.p2.y() - ends[k].y()) < 1e-6);
+        QCOMPARE(it.color, paletteColor(14));
+    }
+}
+
+void TestUitlegscript::partjesWithoutParts() {
+    Picture p;
+    QVERIFY(tekenopdracht("PARTJES_1000_1000_1_0", p));
+    QVERIFY(p.items().empty());
+}
+
+void TestUitlegscript::scriptStopsAtBlankLine() {
+    Regels script;
+    script[1] = "PRINT_0_0_0_8_een";
+    script[2] = "PRINT_0_200_0_8_twee";
+    script[3] = " ";
+    script[4] = "PRINT_0_400_0_8_vier";
+    Picture p;
+    QVERIFY(voerScriptUit(script, p));
+    QCOMPARE(p.texts(), (QStringList{"een", "twee"}));
+
+    Regels vol;
+    for (int i = 1; i <= 7; ++i) vol[i] = QStringLiteral("PRINT_0_0_0_8_%1").arg(i);
+    Picture q;
+    QVERIFY(voerScriptUit(vol, q));
+    QCOMPARE(q.texts().size(), 7);
+}
+
+void TestUitlegscript::unknownCommandStops() {
+    Regels script;
+    script[1] = "PRINT_0_0_0_8_een";
+    script[2] = "CIRKEL_1_2_3";
+    script[3] = "PRINT_0_0_0_8_drie";
+    Picture p;
+    QVERIFY(!voerScriptUit(script, p));
+    QCOMPARE(p.texts(), QStringList{"een"});
+}
+
+QTEST_MAIN(TestUitlegscript)
+#include "tst_uitlegscript.moc"
