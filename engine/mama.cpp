@@ -550,7 +550,10 @@ void Mama::Timer1_Timer() {
 }
 
 void Mama::terug_MouseMove() {
+    taakkiezen_label->setText(g_.pakketnaam == boekjeseditie ? QStringLiteral("boekje kiezen")
+                                                             : QStringLiteral("taak kiezen"));
     taakkiezen_label->show();
+    // Restarted by every movement, so the hint stays two seconds after the pointer last moved.
     Timer2.start();
 }
 

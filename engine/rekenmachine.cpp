@@ -14,13 +14,13 @@ const QString nul = QStringLiteral("0");
 // Every calculator key has a fixed index on the form.
 enum Toets {
     komma = 10,
-    wissen = 11,       // "C"
-    allesWissen = 12,  // "AC"
+    wissen = 11,      // "C"
+    allesWissen = 12, // "AC"
     plus = 13,
     min = 14,
     maal = 15,
     delen = 16,
-    geheugenPlus = 17, // "M+"
+    geheugenPlus = 17,  // "M+"
     geheugenTerug = 18, // "MR"
     procent = 19,
     isGelijk = 20,
@@ -139,7 +139,8 @@ QString Rekenmachine::k_Click(int index, const QString& display, const QString& 
     case procent:
         r(9) = ja;
         return display;
-    default: break;
+    default:
+        break;
     }
 
     // "="

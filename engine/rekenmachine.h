@@ -8,7 +8,7 @@
 // the decimal comma), turned into numbers only to compute. The registers outlive the form, so
 // the object belongs to the program state; the form only shows the display text it hands back.
 class Rekenmachine {
-public:
+  public:
     static constexpr int eersteRegister = 6;
     static constexpr int laatsteRegister = 15;
 
@@ -20,7 +20,7 @@ public:
     // Register 6 to 15; "" until the first key press fills it.
     const QString& rekenregister(int nummer) const;
 
-private:
+  private:
     QString& r(int nummer);
     QString invoer() const;
     // The entry becomes the result of "=": false when it has too many digits to show.

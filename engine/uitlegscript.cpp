@@ -100,9 +100,13 @@ bool tekenopdracht(const QString& regel, platform::Picture& p) {
         p.setDrawWidth(3);
         // A circle in no parts has no radii to draw.
         if (b == 0) return true;
+        // Every one of the b parts gets its radius. Stepping by a/b of a turn, as the strokes
+        // once did, marks only b / gcd(a, b) parts when a and b share a factor, and the
+        // explanation then shows another ratio than it states.
+        Q_UNUSED(a);
         const double pi = 4 * std::atan(1.0);
         for (int k = 0; k <= b; ++k) {
-            const double theta = 2 * pi * k * a / b;
+            const double theta = 2 * pi * k / b;
             p.line(x, y, x + 770 * std::cos(theta), y + 770 * std::sin(theta), paletteColor(14));
         }
     } else {

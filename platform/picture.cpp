@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -84,7 +85,7 @@ QPointF onEllipse(const QPointF& centre, double rx, double ry, double angle) {
 }
 
 QRectF textRect(const PictureItem& item) {
-    const QFontMetricsF metrics(Picture::textFont(item.fontSize, item.bold, item.italic));
+    const QFontMetricsF& metrics = Picture::textMetrics(item.fontSize, item.bold, item.italic);
     return {item.p1, QSizeF(metrics.horizontalAdvance(item.text), metrics.lineSpacing())};
 }
 
@@ -203,7 +204,10 @@ void paintItem(QPainter& painter, const PictureItem& item) {
 
 Picture::Picture(int widthTwips, int heightTwips, QObject* parent)
     : QObject(parent), width_(widthTwips), height_(heightTwips), backColor_(Qt::white), foreColor_(Qt::black),
-      fillColor_(Qt::black) {}
+      fillColor_(Qt::black) {
+    // Pictures hold from a few to a few hundred items; growing one at a time showed in sweeps.
+    items_.reserve(512);
+}
 
 void Picture::setSize(int widthTwips, int heightTwips) {
     width_ = widthTwips;
@@ -290,19 +294,18 @@ void Picture::point(double x, double y, const QColor& color) {
 void Picture::setBackgroundBitmap(const QString& fileName) {
     bitmapName_ = fileName;
     bitmap_ = QImage();
-    delete svg_;
-    svg_ = nullptr;
+    svg_.reset();
     if (!fileName.isEmpty()) {
         // Our own drawings are compiled in; a loose file beside the program is the fallback.
         const QString base = QFileInfo(fileName).completeBaseName();
         const QString svgName = QStringLiteral(":/bitmaps/%1.svg").arg(base);
         const QString pngName = QStringLiteral(":/bitmaps/%1.png").arg(base);
         if (QFileInfo::exists(svgName)) {
-            svg_ = new QSvgRenderer(svgName, this);
-            if (!svg_->isValid()) {
-                delete svg_;
-                svg_ = nullptr;
-            }
+            // Exercises load their drawing on every call; parse each one once.
+            static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+            std::shared_ptr<QSvgRenderer>& renderer = parsed[svgName];
+            if (!renderer) renderer = std::make_shared<QSvgRenderer>(svgName);
+            if (renderer->isValid()) svg_ = renderer;
         } else if (QFileInfo::exists(pngName)) {
             bitmap_.load(pngName);
         } else {
@@ -313,7 +316,7 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
 }
 
 double Picture::textWidth(const QString& text) const {
-    const QFontMetricsF metrics(textFont(fontSize_, bold_, italic_));
+    const QFontMetricsF& metrics = textMetrics(fontSize_, bold_, italic_);
     double widest = 0;
     for (const QString& part : splitLines(text))
         widest = std::max(widest, metrics.horizontalAdvance(part));
@@ -321,7 +324,7 @@ double Picture::textWidth(const QString& text) const {
 }
 
 double Picture::textHeight(const QString& text) const {
-    const QFontMetricsF metrics(textFont(fontSize_, bold_, italic_));
+    const QFontMetricsF& metrics = textMetrics(fontSize_, bold_, italic_);
     return metrics.lineSpacing() * splitLines(text).size();
 }
 
@@ -389,6 +392,14 @@ QFont Picture::textFont(double points, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+const QFontMetricsF& Picture::textMetrics(double points, bool bold, bool italic) {
+    static QHash<int, QFontMetricsF> measured;
+    const int key = std::max(1, qRound(points * twipsPerPoint)) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    auto it = measured.find(key);
+    if (it == measured.end()) it = measured.insert(key, QFontMetricsF(textFont(points, bold, italic)));
+    return it.value();
 }
 
 void Picture::add(PictureItem item) {

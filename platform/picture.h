@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -155,6 +157,8 @@ class Picture : public QObject {
 
     // The font a text item is drawn with, sized in twips.
     static QFont textFont(double points, bool bold, bool italic);
+    // Its metrics, measured once per size and style.
+    static const QFontMetricsF& textMetrics(double points, bool bold, bool italic);
 
   signals:
     void changed();
@@ -176,7 +180,7 @@ class Picture : public QObject {
     double currentX_ = 0, currentY_ = 0;
     QString bitmapName_;
     QImage bitmap_;
-    QSvgRenderer* svg_ = nullptr; // a compiled-in drawing, owned as a child
+    std::shared_ptr<QSvgRenderer> svg_; // a compiled-in drawing, parsed once per program
     std::vector<PictureItem> items_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/achtergrond.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,4 +25,12 @@ void Achtergrond::Form_Load() {
 void Achtergrond::Timer1_Timer() {
     Timer1.stop();
     if (eersteFormulier_) eersteFormulier_();
+}
+
+void Achtergrond::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
 }

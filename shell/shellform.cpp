@@ -1,10 +1,15 @@
 #include "shell/shellform.h"
 
+#include "platform/dialogs.h"
+
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
-void hideFromTaskList(QWidget* form) { Q_UNUSED(form); }
+void hideFromTaskList(QWidget* form) {
+    Q_UNUSED(form);
+}
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -12,6 +17,13 @@ void centreOnScreen(QWidget* window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void fillBackground(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
 }
 
 ShellForm::ShellForm(int widthTwips, int heightTwips, TitleBar titleBar, QWidget* parent)
@@ -29,4 +41,13 @@ void ShellForm::closeEvent(QCloseEvent* event) {
         return;
     }
     Form::closeEvent(event);
+}
+
+bool stoppenNaVraag() {
+    if (platform::dialogs().message(QStringLiteral("Wil je echt stoppen?"), platform::Buttons::YesNo) !=
+        platform::Answer::Yes)
+        return false;
+    // Not quit(): that closes the forms one by one first, running their unload handlers.
+    QCoreApplication::exit(0);
+    return true;
 }

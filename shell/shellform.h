@@ -13,9 +13,16 @@ void hideFromTaskList(QWidget* form);
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget* window);
 
+// The stop sign's question. On Yes the program's event loop ends at once, whatever is running;
+// returns whether it did. The test runner's stop sign asks the same.
+bool stoppenNaVraag();
+
+// Paints a control's (or form's) background in one colour.
+void fillBackground(QWidget* widget, const QColor& color);
+
 // The hourglass for as long as the guard lives: the change from one form to the next.
 class BusyCursor {
-public:
+  public:
     BusyCursor() { platform::Forms::busy(true); }
     ~BusyCursor() { platform::Forms::busy(false); }
     BusyCursor(const BusyCursor&) = delete;
@@ -26,10 +33,10 @@ public:
 // close it; only the program unloads it.
 class ShellForm : public platform::Form {
     Q_OBJECT
-public:
+  public:
     enum class TitleBar { None, Caption };
     ShellForm(int widthTwips, int heightTwips, TitleBar titleBar, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 };

@@ -11,9 +11,9 @@ namespace {
 
 // Car names by set; an empty entry is the Citroën, whose name needs a character built by code.
 const char* const merken[6][4] = {
-    {" Mercedes", " Volvo", nullptr, " Opel"},  {" Peugeot", " Nissan", " Skoda", " Fiat"},
-    {" Opel", " Ford", " Renault", " BMW"},     {" Lada", " Honda", " Fiat", " Buick"},
-    {" Volvo", " Austin", " Mazda", nullptr},   {" Renault", " Peugeot", " Toyota", " Skoda"},
+    {" Mercedes", " Volvo", nullptr, " Opel"}, {" Peugeot", " Nissan", " Skoda", " Fiat"},
+    {" Opel", " Ford", " Renault", " BMW"},    {" Lada", " Honda", " Fiat", " Buick"},
+    {" Volvo", " Austin", " Mazda", nullptr},  {" Renault", " Peugeot", " Toyota", " Skoda"},
 };
 
 QString merk(int set, int auto_) {
@@ -152,8 +152,8 @@ void Z_brandstofverbruik_02_16_click(Oefening& o) {
     o.uitlegtekst[1] = "Om te kijken welke het goedkoopst in het gebruik is, moet";
     o.uitlegtekst[2] = "je de prijs per liter delen door het aantal kilometers dat";
     o.uitlegtekst[3] = "je met 1 liter kunt rijden. Dan heb je de kostprijs per km.";
-    o.uitlegtekst[4] =
-        "Bij de" + o.antwoord1 + " is de kostprijs" + numberText(beste.p) + " delen door" + numberText(beste.k);
+    o.uitlegtekst[4] = "Bij de" + o.antwoord1 + " is de kostprijs" + numberText(beste.p) + " delen door" +
+                       numberText(beste.k);
     o.uitlegtekst[5] = QString(afgerond == c ? "is" : "is (afgerond)") + numberText(afgerond) +
                        " eurocent. De andere drie zijn duurder per km.";
 

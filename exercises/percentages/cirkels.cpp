@@ -10,9 +10,13 @@ using platform::paletteColor;
 
 namespace {
 
-QString heel(int v) { return platform::plainText(v); }
+QString heel(int v) {
+    return platform::plainText(v);
+}
 
-QString verhouding(int x, int y) { return heel(x) + " : " + heel(y); }
+QString verhouding(int x, int y) {
+    return heel(x) + " : " + heel(y);
+}
 
 // The red share in lowest terms.
 QString aandeel(int rood, int n) {

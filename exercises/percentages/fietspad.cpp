@@ -6,7 +6,9 @@ using platform::paletteColor;
 
 namespace fietspad {
 
-void kaart(platform::Picture& pic) { pic.setBackgroundBitmap(QStringLiteral("fietspad.bmp")); }
+void kaart(platform::Picture& pic) {
+    pic.setBackgroundBitmap(QStringLiteral("fietspad.bmp"));
+}
 
 void legenda(platform::Picture& pic) {
     pic.setCurrent(4350, 1600);

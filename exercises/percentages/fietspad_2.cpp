@@ -69,8 +69,8 @@ void M_fietspad_2_02_16_click(Oefening& o) {
     o.uitlegtekst[1] = "Je maakt van " + km + " kilometer eerst centimeters.";
     o.uitlegtekst[2] = "Dat is" + afstand + " cm (want 1 km is 100.000 cm).";
     o.uitlegtekst[3] = "Dan weet je dat" + numberText(k) + " cm in werkelijkheid een afstand";
-    o.uitlegtekst[4] = "van" + afstand + " cm is. E" + tekst::teken(233) + "n cm is dus" +
-                       afstand + " :" + numberText(k) + " = " + tekst::duizend(c * 1000LL) + " cm";
+    o.uitlegtekst[4] = "van" + afstand + " cm is. E" + tekst::teken(233) + "n cm is dus" + afstand + " :" +
+                       numberText(k) + " = " + tekst::duizend(c * 1000LL) + " cm";
     o.uitlegtekst[5] = "in werkelijkheid.";
 
     if (variant % 2 == 1) {

@@ -91,7 +91,8 @@ void B_huis_02_16_click(Oefening& o) {
     o.vraagtekst[1] = "Je ziet drie huizen getekend.";
     o.vraagtekst[2] = "Welke van de drie huizen ";
     o.vraagtekst[3] = "heeft in verhouding tot de voorkant";
-    o.vraagtekst[4] = grootste ? "de grootste deur? Of is er geen deur" : "de kleinste deur? Of is er geen deur";
+    o.vraagtekst[4] =
+        grootste ? "de grootste deur? Of is er geen deur" : "de kleinste deur? Of is er geen deur";
     o.vraagtekst[5] = "die in verhouding tot de voorkant";
     o.vraagtekst[6] = grootste ? "groter is dan de andere?" : "kleiner is dan de andere?";
 

@@ -33,7 +33,7 @@ void Z_kommaprocenten_01_08_click(Oefening& o) {
     const QString procent = numberText(a) + "," + tekst::getal(b);
 
     o.reseed();
-    const int n = (o.trek(90, 10)) * 10;
+    const int n = o.trek(90, 10) * 10;
     const QString getal = numberText(n);
 
     // p is never whole, so the four values always differ.

@@ -14,23 +14,25 @@ struct Vulling {
 };
 
 const Vulling vullingen[8][4] = {
-    {{1, 0}, {2, 0}, {1, 0}, {2, 0}}, //
-    {{1, 0}, {3, 0}, {1, 0}, {3, 0}}, //
-    {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, //
-    {{1, 0}, {5, 0}, {1, 0}, {5, 0}}, //
-    {{1, 6}, {2, 5}, {3, 0}, {4, 0}}, //
-    {{7, 0}, {1, 0}, {3, 0}, {5, 0}}, //
-    {{1, 8}, {7, 0}, {2, 0}, {4, 5}}, //
-    {{3, 0}, {1, 0}, {7, 0}, {9, 0}},
+    {{1, 0}, {2, 0}, {1, 0}, {2, 0}}, // n = 3
+    {{1, 0}, {3, 0}, {1, 0}, {3, 0}}, // n = 4
+    {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, // n = 5
+    {{1, 0}, {5, 0}, {1, 0}, {5, 0}}, // n = 6
+    {{1, 6}, {2, 5}, {3, 0}, {4, 0}}, // n = 7
+    {{7, 0}, {1, 0}, {3, 0}, {5, 0}}, // n = 8
+    {{1, 8}, {7, 0}, {2, 0}, {4, 5}}, // n = 9
+    {{3, 0}, {1, 0}, {7, 0}, {9, 0}}, // n = 10
 };
 
-const char* const rangtelwoorden[9] = {"eerste", "tweede", "derde",   "vierde", "vijfde",
+const char* const rangtelwoorden[9] = {"eerste", "tweede",  "derde",   "vierde", "vijfde",
                                        "zesde",  "zevende", "achtste", "negende"};
 
 // Liquid and mark colours by variant.
 const int kleuren[4][2] = {{9, 15}, {10, 0}, {2, 15}, {14, 0}};
 
-QString deel(int teller, int noemer) { return platform::plainText(teller) + "/" + platform::plainText(noemer); }
+QString deel(int teller, int noemer) {
+    return platform::plainText(teller) + "/" + platform::plainText(noemer);
+}
 
 } // namespace
 
@@ -88,8 +90,8 @@ void B_maatbeker_02_16_click(Oefening& o) {
              o.antwoord4 == o.antwoord2 || o.antwoord4 == o.antwoord1);
 
     o.uitlegtekst[1] = "De maatbeker is in" + platform::numberText(n) + " gelijke stukken verdeeld.";
-    o.uitlegtekst[2] = "Je ziet dat de limonade tot aan het " + QLatin1String(rangtelwoorden[g - 1]) +
-                       " streepje komt.";
+    o.uitlegtekst[2] =
+        "Je ziet dat de limonade tot aan het " + QLatin1String(rangtelwoorden[g - 1]) + " streepje komt.";
     o.uitlegtekst[3] = "De maatbeker is dus voor " + o.antwoord1 + " deel gevuld.";
 
     if (variant % 2 == 1) {

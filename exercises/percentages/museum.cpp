@@ -49,7 +49,9 @@ void L_museum_02_16_click(Oefening& o) {
     o.vraagtekst[6] = "museum gemiddeld per dag?";
 
     auto& pic = o.plaatje;
-    const auto component = [&o] { return static_cast<int>(platform::roundHalfEven(200.0f * o.rnd() + 40.0f)); };
+    const auto component = [&o] {
+        return static_cast<int>(platform::roundHalfEven(200.0f * o.rnd() + 40.0f));
+    };
     for (int i = 0; i < 5; ++i) {
         const int x = 400 + 1000 * i;
         const int rood = component();

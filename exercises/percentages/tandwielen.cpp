@@ -23,8 +23,8 @@ QString heelGetal(double waarde) {
 }
 
 // A black disc of fifty rings with its teeth as spokes, and a white rim and hub over it.
-void tandwiel(platform::Picture& pic, double x, int ringstap, double tandlengte, int tanden, float draai, float pi,
-              int rand, int naaf) {
+void tandwiel(platform::Picture& pic, double x, int ringstap, double tandlengte, int tanden, float draai,
+              float pi, int rand, int naaf) {
     pic.setDrawWidth(4);
     for (int i = 1; i <= 99; i += 2)
         pic.circle(x, 1000, ringstap * i, paletteColor(0));
@@ -105,14 +105,16 @@ void M_tandwielen_02_16_click(Oefening& o) {
         o.antwoord(i) = numberText(antwoorden[i - 1]);
     o.goedepositie = static_cast<qint16>(p);
 
-    o.uitlegtekst[1] = "Het grote tandwiel heeft" + numberText(L) + " tanden, het kleine" + numberText(R) + ".";
+    o.uitlegtekst[1] =
+        "Het grote tandwiel heeft" + numberText(L) + " tanden, het kleine" + numberText(R) + ".";
     if (variant == 1) {
         const QString keer = numberText(static_cast<double>(q) / R);
         o.uitlegtekst[2] = "Dat betekent: als het grote" + numberText(R) + " keer rond draait, draait het";
         o.uitlegtekst[3] = "kleine" + numberText(L) + " keer rond (omgekeerd evenredig). Gaat het grote";
-        o.uitlegtekst[4] =
-            "wiel niet" + numberText(R) + " keer rond, maar" + numberText(q) + " keer, dan is dat" + keer + " keer zo";
-        o.uitlegtekst[5] = "veel. Het kleine draait dan" + keer + " x" + numberText(L) + " = " + A + " keer rond.";
+        o.uitlegtekst[4] = "wiel niet" + numberText(R) + " keer rond, maar" + numberText(q) +
+                           " keer, dan is dat" + keer + " keer zo";
+        o.uitlegtekst[5] =
+            "veel. Het kleine draait dan" + keer + " x" + numberText(L) + " = " + A + " keer rond.";
 
         o.hulptekst1[1] = "Gebruik het begrip 'omgekeerd evenredig'.";
         o.hulptekst2[1] = "Gebruik het begrip 'omgekeerd evenredig'.";
@@ -122,9 +124,10 @@ void M_tandwielen_02_16_click(Oefening& o) {
         const QString keer = numberText(static_cast<double>(q) / L);
         o.uitlegtekst[2] = "Dat wil zeggen: als het kleine" + numberText(L) + " keer rond draait, draait het";
         o.uitlegtekst[3] = "grote" + numberText(R) + " keer rond (omgekeerd evenredig). Gaat het kleine";
-        o.uitlegtekst[4] =
-            "wiel niet" + numberText(L) + " keer rond, maar" + numberText(q) + " keer, dan is dat" + keer + " keer zo";
-        o.uitlegtekst[5] = "veel. Het grote draait dan" + keer + " x" + numberText(R) + " = " + A + " keer rond.";
+        o.uitlegtekst[4] = "wiel niet" + numberText(L) + " keer rond, maar" + numberText(q) +
+                           " keer, dan is dat" + keer + " keer zo";
+        o.uitlegtekst[5] =
+            "veel. Het grote draait dan" + keer + " x" + numberText(R) + " = " + A + " keer rond.";
 
         o.hulptekst1[1] = "Denk aan 'omgekeerd evenredig'.";
         o.hulptekst2[1] = "Denk aan 'omgekeerd evenredig'.";

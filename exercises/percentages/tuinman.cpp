@@ -17,8 +17,8 @@ struct Kaart {
 };
 
 const Kaart kaarten[5] = {
-    {14, 13, 1, "Hillegom"},      {12, 14, 4, "Lisse"},         {9, 14, 11, "de Keukenhof"},
-    {14, 5, 15, "Vogelenzang"},   {15, 12, 14, "de Keukenhof"},
+    {14, 13, 1, "Hillegom"},    {12, 14, 4, "Lisse"},         {9, 14, 11, "de Keukenhof"},
+    {14, 5, 15, "Vogelenzang"}, {15, 12, 14, "de Keukenhof"},
 };
 
 } // namespace
@@ -83,8 +83,8 @@ void Z_tuinman_02_16_click(Oefening& o) {
     o.uitlegtekst[3] = "Hij moet echter" + numberText(m) + " kilogram maken, dus dat is";
     o.uitlegtekst[4] = plainText(static_cast<double>(m) / (t + 1)) + " keer zo veel (want" + numberText(m) +
                        " delen door" + numberText(t + 1) + " is" + numberText(n) + ").";
-    o.uitlegtekst[5] =
-        "Dan heeft hij ook" + numberText(n) + " x" + numberText(t) + " kg = " + o.antwoord1 + " turfmolm nodig.";
+    o.uitlegtekst[5] = "Dan heeft hij ook" + numberText(n) + " x" + numberText(t) + " kg = " + o.antwoord1 +
+                       " turfmolm nodig.";
 
     if (variant % 2 == 1) {
         o.fouttekst2[1] = "Je hebt het aantal kg potgrond berekend. Het gaat";

@@ -95,8 +95,8 @@ void Z_uitgaven_02_16_click(Oefening& o) {
     pic.print(euro + numberText(t));
 
     o.uitlegtekst[1] = "De twee gezinnen hebben samen" + numberText(a + b) + " personen.";
-    o.uitlegtekst[2] = "Voor elke persoon wordt dus " + euro + numberText(t) + "/" + plainText(a + b) + " = " + euro +
-                       numberText(c) + " uitgegeven.";
+    o.uitlegtekst[2] = "Voor elke persoon wordt dus " + euro + numberText(t) + "/" + plainText(a + b) +
+                       " = " + euro + numberText(c) + " uitgegeven.";
     o.uitlegtekst[3] = "Familie " + gevraagd + " van" + numberText(personen) + " personen moet dus";
     o.uitlegtekst[4] = plainText(personen) + " x " + euro + numberText(c) + " = " + o.antwoord1 + " betalen.";
 

@@ -16,21 +16,27 @@ struct Noemer {
 };
 
 // Variant 1 by r = 2 .. 8 (4 and 5 both one in eight), variant 2 by r = 1 .. 2, variant 3 by r = 1 .. 7.
-const Noemer noemers1[7] = {{"vier", 4, 25, false},    {"vijf", 5, 20, false},   {"acht", 8, 12, true},
-                            {"acht", 8, 12, true},     {"twintig", 20, 5, false},    {"vijfentwintig", 25, 4, false},
+const Noemer noemers1[7] = {{"vier", 4, 25, false},    {"vijf", 5, 20, false},
+                            {"acht", 8, 12, true},     {"acht", 8, 12, true},
+                            {"twintig", 20, 5, false}, {"vijfentwintig", 25, 4, false},
                             {"vijftig", 50, 2, false}};
 const Noemer noemers2[2] = {{"vijf", 5, 40, false}, {"vijfentwintig", 25, 8, false}};
-const Noemer noemers3[7] = {{"vier", 4, 75, false},           {"vijf", 5, 60, false},   {"acht", 8, 37, true},
-                            {"tien", 10, 30, false},          {"twintig", 20, 15, false},
-                            {"vijfentwintig", 25, 12, false}, {"vijftig", 50, 6, false}};
+const Noemer noemers3[7] = {{"vier", 4, 75, false},     {"vijf", 5, 60, false},
+                            {"acht", 8, 37, true},      {"tien", 10, 30, false},
+                            {"twintig", 20, 15, false}, {"vijfentwintig", 25, 12, false},
+                            {"vijftig", 50, 6, false}};
 
 const char* const tellers[3] = {"Een", "Twee", "Drie"};
 
-const char* const landen[3][2] = {{nullptr, "Luxemburg"}, {"Frankrijk", "Spanje"}, {"Duitsland", "Zwitserland"}};
+// "Belgi" still lacks its e-diaeresis.
+const char* const landen[3][2] = {
+    {"Belgi", "Luxemburg"}, {"Frankrijk", "Spanje"}, {"Duitsland", "Zwitserland"}};
 
 const char* const steden[5] = {"Amsterdam", "Rotterdam", "Utrecht", "Den Haag", "Arnhem"};
 
-QString procentTekst(int heel, bool half) { return tekst::getal(heel) + (half ? tekst::teken(189) : QString()); }
+QString procentTekst(int heel, bool half) {
+    return tekst::getal(heel) + (half ? tekst::teken(189) : QString());
+}
 
 } // namespace
 
@@ -55,8 +61,8 @@ void B_vakantie_02_16_click(Oefening& o) {
 
     o.reseed();
     const int landkeuze = o.rnd() < 0.5f ? 0 : 1;
-    const QString land = variant == 1 && landkeuze == 0 ? "Belgi" + tekst::teken(235)
-                                                        : QLatin1String(landen[variant - 1][landkeuze]);
+    QString land = QLatin1String(landen[variant - 1][landkeuze]);
+    if (variant == 1 && landkeuze == 0) land += tekst::teken(235);
 
     o.reseed();
     const QString stad = QLatin1String(steden[o.trek(5, 1) - 1]);
@@ -81,15 +87,16 @@ void B_vakantie_02_16_click(Oefening& o) {
     regel(800, "afgelopen half jaar veel mensen uit " + stad);
     regel(1000, "hun vakantie in het buitenland doorgebracht hebben.");
     regel(1350, "Ook is onderzocht welk land zij bezochten.");
-    regel(1550, teller + " van de " + noemer + (variant == 1 ? " ging naar " : " gingen naar het ") + land + ".");
+    regel(1550,
+          teller + " van de " + noemer + (variant == 1 ? " ging naar " : " gingen naar het ") + land + ".");
 
     o.antwoord1 = p + " %";
     o.antwoord2 = rest + " %";
     o.antwoord3 = tekst::getal(d) + " %";
     o.antwoord4 = tekst::getal(k) + " %";
 
-    o.uitlegtekst[1] = teller + " van de " + noemer + " inwoners is 't zelfde als " + platform::numberText(k) + " :" +
-                       platform::numberText(d) + ".";
+    o.uitlegtekst[1] = teller + " van de " + noemer + " inwoners is 't zelfde als " +
+                       platform::numberText(k) + " :" + platform::numberText(d) + ".";
     o.uitlegtekst[2] = "Dit is een verhouding van " + p + " : 100";
     o.uitlegtekst[3] = "Je kunt dan ook zeggen: " + p + "/100, ofwel " + p + " %";
     o.uitlegtekst[4] = "Het juiste antwoord is dus: " + o.antwoord1 + ".";

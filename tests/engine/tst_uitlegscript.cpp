@@ -3,6 +3,7 @@
 #include "platform/palette.h"
 #include "platform/picture.h"
 
+#include <QSet>
 #include <QtTest>
 
 using platform::paletteColor;
@@ -21,6 +22,7 @@ private slots:
     void tellersnoemers();
     void doorstrepen();
     void partjes();
+    void partjesMarksEveryPart();
     void partjesWithoutParts();
     void scriptStopsAtBlankLine();
     void unknownCommandStops();
@@ -164,6 +166,15 @@ void TestUitlegscript::partjes() {
         QVERIFY(qAbs(it.p2.x() - ends[k].x()) < 1e-6 && qAbs(it.p2.y() - ends[k].y()) < 1e-6);
         QCOMPARE(it.color, paletteColor(14));
     }
+}
+
+void TestUitlegscript::partjesMarksEveryPart() {
+    // 2 of 4 parts: all four quarter radii, not just the two halves.
+    Picture p;
+    QVERIFY(tekenopdracht("PARTJES_0_0_2_4", p));
+    QSet<QPair<int, int>> ends;
+    for (const auto& it : p.items()) ends.insert({qRound(it.p2.x()), qRound(it.p2.y())});
+    QCOMPARE(ends, (QSet<QPair<int, int>>{{770, 0}, {0, 770}, {-770, 0}, {0, -770}}));
 }
 
 void TestUitlegscript::partjesWithoutParts() {

@@ -8,7 +8,9 @@ using platform::PictureItem;
 namespace {
 
 // The draw that gives r = 1 .. 4.
-float trekVoor(int r) { return (r - 1) / 4.0f + 0.1f; }
+float trekVoor(int r) {
+    return (r - 1) / 4.0f + 0.1f;
+}
 
 const double midden[3] = {897, 2691, 4485};
 
@@ -16,7 +18,7 @@ const double midden[3] = {897, 2691, 4485};
 
 class TestHuis : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void houses_data();
     void houses();
     void questionHintsAndExplanation_data();
@@ -38,8 +40,8 @@ void TestHuis::houses_data() {
                                        << QStringList{"blauw", "rood", "geel", "geen deur"};
     QTest::newRow("1/2 smallest red") << 1 << 2 << QList<QSize>{{999, 900}, {999, 502}, {1000, 900}} << v1
                                       << QStringList{"rood", "blauw", "geel", "geen deur"};
-    QTest::newRow("1/3 smallest yellow") << 1 << 3 << QList<QSize>{{1500, 900}, {1000, 900}, {1000, 500}} << v1
-                                         << QStringList{"geel", "rood", "blauw", "geen deur"};
+    QTest::newRow("1/3 smallest yellow") << 1 << 3 << QList<QSize>{{1500, 900}, {1000, 900}, {1000, 500}}
+                                         << v1 << QStringList{"geel", "rood", "blauw", "geen deur"};
     QTest::newRow("1/4 all equal") << 1 << 4 << QList<QSize>{{1500, 500}, {1500, 500}, {1500, 500}} << v1
                                    << QStringList{"geen deur", "rood", "geel", "blauw"};
     QTest::newRow("2/1 largest green") << 2 << 1 << QList<QSize>{{1200, 900}, {900, 900}, {600, 900}} << v2
@@ -136,27 +138,28 @@ void TestHuis::questionHintsAndExplanation_data() {
     const QStringList gelijk{eerste, "de huisjes zijn ook even groot. Dan zijn alle deuren in",
                              "verhouding tot de voorkant ook even groot.", " "};
 
-    QTest::newRow("variant 1, smallest house") << 1 << 3 << grootste
-                                               << QStringList{eerste, verschillend,
-                                                              "het kleinste huisje (geel). In verhouding",
-                                                              "neemt daar dus de deur de meeste ruimte in."}
-                                               << hintsGroot;
+    QTest::newRow("variant 1, smallest house")
+        << 1 << 3 << grootste
+        << QStringList{eerste, verschillend, "het kleinste huisje (geel). In verhouding",
+                       "neemt daar dus de deur de meeste ruimte in."}
+        << hintsGroot;
     QTest::newRow("variant 1, no house stands out") << 1 << 4 << grootste << gelijk << hintsGroot;
-    QTest::newRow("variant 2, largest house") << 2 << 2 << kleinste
-                                              << QStringList{eerste, verschillend,
-                                                             "het grootste huisje (paars). In verhouding",
-                                                             "neemt daar dus de deur de minste ruimte in."}
-                                              << hintsKlein;
+    QTest::newRow("variant 2, largest house")
+        << 2 << 2 << kleinste
+        << QStringList{eerste, verschillend, "het grootste huisje (paars). In verhouding",
+                       "neemt daar dus de deur de minste ruimte in."}
+        << hintsKlein;
     QTest::newRow("variant 2, no house stands out") << 2 << 4 << kleinste << gelijk << hintsKlein;
     QTest::newRow("variant 3") << 3 << 1 << grootste
-                               << QStringList{eerste, verschillend, "het kleinste huisje (groen). In verhouding",
+                               << QStringList{eerste, verschillend,
+                                              "het kleinste huisje (groen). In verhouding",
                                               "neemt daar dus de deur de meeste ruimte in."}
                                << hintsGroot;
-    QTest::newRow("variant 4, largest house") << 4 << 3 << kleinste
-                                              << QStringList{eerste, verschillend,
-                                                             "het grootste huisje (rood). In verhouding",
-                                                             "neemt daar dus de deur de minste ruimte in."}
-                                              << hintsKlein;
+    QTest::newRow("variant 4, largest house")
+        << 4 << 3 << kleinste
+        << QStringList{eerste, verschillend, "het grootste huisje (rood). In verhouding",
+                       "neemt daar dus de deur de minste ruimte in."}
+        << hintsKlein;
     QTest::newRow("variant 4, no house stands out") << 4 << 4 << kleinste << gelijk << hintsKlein;
 }
 

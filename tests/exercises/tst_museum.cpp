@@ -23,7 +23,7 @@ int getal(QString tekst) {
 
 class TestMuseum : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void question_data();
     void question();
     void explanation();
@@ -43,18 +43,19 @@ void TestMuseum::question_data() {
     QTest::addColumn<QString>("totaal");
     QTest::addColumn<QStringList>("antwoorden");
 
-    QTest::newRow("variant 1, draw 1") << 1 << QList<float>{0.0f, 0.5f} << "zeven" << "1.470"
-                                       << QStringList{"210", "1.260", "10.290", "7"};
-    QTest::newRow("variant 1, draw 2") << 1 << QList<float>{0.3f, 0.1f} << "zeven" << "350"
-                                       << QStringList{"50", "300", "2.450", "7"};
-    QTest::newRow("variant 4, draw 4: twenty, f 400") << 4 << QList<float>{0.9f, 0.99f} << "twintig" << "8.000"
-                                                      << QStringList{"400", "7.600", "160.000", "20"};
-    QTest::newRow("variant 5, draw 4") << 5 << QList<float>{0.75f, 0.2f} << "twintig" << "1.800"
-                                       << QStringList{"90", "1.710", "36.000", "20"};
-    QTest::newRow("variant 2, draw 1: three, f 10") << 2 << QList<float>{0.0f, 0.0f} << "drie" << "30"
-                                                    << QStringList{"10", "20", "90", "3"};
-    QTest::newRow("variant 3, draw 3") << 3 << QList<float>{0.6f, 0.4f} << "veertien" << "2.380"
-                                       << QStringList{"170", "2.210", "33.320", "14"};
+    QTest::newRow("variant 1, draw 1") << 1 << QList<float>{0.0f, 0.5f} << "zeven"
+                                       << "1.470" << QStringList{"210", "1.260", "10.290", "7"};
+    QTest::newRow("variant 1, draw 2") << 1 << QList<float>{0.3f, 0.1f} << "zeven"
+                                       << "350" << QStringList{"50", "300", "2.450", "7"};
+    QTest::newRow("variant 4, draw 4: twenty, f 400")
+        << 4 << QList<float>{0.9f, 0.99f} << "twintig"
+        << "8.000" << QStringList{"400", "7.600", "160.000", "20"};
+    QTest::newRow("variant 5, draw 4") << 5 << QList<float>{0.75f, 0.2f} << "twintig"
+                                       << "1.800" << QStringList{"90", "1.710", "36.000", "20"};
+    QTest::newRow("variant 2, draw 1: three, f 10") << 2 << QList<float>{0.0f, 0.0f} << "drie"
+                                                    << "30" << QStringList{"10", "20", "90", "3"};
+    QTest::newRow("variant 3, draw 3") << 3 << QList<float>{0.6f, 0.4f} << "veertien"
+                                       << "2.380" << QStringList{"170", "2.210", "33.320", "14"};
 }
 
 void TestMuseum::question() {
@@ -81,7 +82,8 @@ void TestMuseum::question() {
     QCOMPARE(o.vraagtekst[7], QString(" "));
     QCOMPARE((QStringList{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4}), antwoorden);
     QCOMPARE(o.goedepositie, qint16(0));
-    QCOMPARE(o.uitlegtekst[1], "Van elke " + woord + " mensen is er " + QChar(0xE9) + QChar(0xE9) + "n buitenlander.");
+    QCOMPARE(o.uitlegtekst[1],
+             "Van elke " + woord + " mensen is er " + QChar(0xE9) + QChar(0xE9) + "n buitenlander.");
     QCOMPARE(o.uitlegtekst[2], "Deel je het totale aantal bezoekers door " + woord + ",");
     QCOMPARE(o.uitlegtekst[4],
              "Dus: " + totaal + " delen door " + antwoorden[3] + " is " + antwoorden[0] + " buitenlanders.");
@@ -91,7 +93,8 @@ void TestMuseum::explanation() {
     ScriptedRun run(metDoeken({0.9f, 0.99f}), 4);
     run.run(&L_museum_02_16_click);
     const Oefening& o = run.o;
-    QCOMPARE(o.uitlegtekst[1], QString("Van elke twintig mensen is er ") + QChar(0xE9) + QChar(0xE9) + "n buitenlander.");
+    QCOMPARE(o.uitlegtekst[1],
+             QString("Van elke twintig mensen is er ") + QChar(0xE9) + QChar(0xE9) + "n buitenlander.");
     QCOMPARE(o.uitlegtekst[2], QString("Deel je het totale aantal bezoekers door twintig,"));
     QCOMPARE(o.uitlegtekst[3], QString("dan vind je het aantal buitenlanders."));
     QCOMPARE(o.uitlegtekst[4], QString("Dus: 8.000 delen door 20 is 400 buitenlanders."));
@@ -110,7 +113,8 @@ void TestMuseum::comments_data() {
     QTest::addColumn<QStringList>("fout4");
 
     const QStringList oneven2{"Je moet het aantal buitenlanders berekenen.",
-                              "Jij hebt juist het aantal mensen berekend dat niet", "uit het buitenland komt."};
+                              "Jij hebt juist het aantal mensen berekend dat niet",
+                              "uit het buitenland komt."};
     const QStringList oneven3{"Je had moeten delen in plaats van vermenigvuldigen."};
     const QStringList oneven4{"Je hebt echt de vraag niet goed gelezen!",
                               "Lees de vraag opnieuw en kies een ander antwoord."};
@@ -120,8 +124,8 @@ void TestMuseum::comments_data() {
     const QStringList even4{"Lees de vraag nog eens goed....!", "Probeer het nog eens."};
     for (int niveau = 1; niveau <= 5; ++niveau) {
         const bool oneven = niveau % 2 == 1;
-        QTest::addRow("variant %d", niveau) << niveau << (oneven ? oneven2 : even2) << (oneven ? oneven3 : even3)
-                                            << (oneven ? oneven4 : even4);
+        QTest::addRow("variant %d", niveau) << niveau << (oneven ? oneven2 : even2)
+                                            << (oneven ? oneven3 : even3) << (oneven ? oneven4 : even4);
     }
 }
 
@@ -154,8 +158,8 @@ void TestMuseum::equalAnswersRedrawn_data() {
 
     QTest::newRow("k 10, f 10") << 4 << QList<float>{0.3f, 0.0f, 0.5f} << 3
                                 << QStringList{"210", "1.890", "21.000", "10"};
-    QTest::newRow("k 20, f 20 twice") << 5 << QList<float>{0.8f, 0.03f, 0.03f, 0.0f} << 4
-                                      << QStringList{"10", "190", "4.000", "20"};
+    QTest::newRow("k 20, f 20 twice")
+        << 5 << QList<float>{0.8f, 0.03f, 0.03f, 0.0f} << 4 << QStringList{"10", "190", "4.000", "20"};
 }
 
 void TestMuseum::equalAnswersRedrawn() {
@@ -176,7 +180,7 @@ void TestMuseum::paintings() {
     // The colour draws come after k and f, red, green and blue for each painting in turn;
     // 52.5 and 77.5 round to the even neighbour.
     QList<float> draws{0.0f, 0.0f};
-    const float kleurdraws[15] = {0.0f,  0.5f, 0.99f, 0.0625f, 0.1875f, 0.25f, 0.75f, 0.125f,
+    const float kleurdraws[15] = {0.0f,   0.5f, 0.99f, 0.0625f, 0.1875f, 0.25f, 0.75f, 0.125f,
                                   0.375f, 0.0f, 0.0f,  0.0f,    0.5f,    0.5f,  0.5f};
     for (float r : kleurdraws)
         draws << r;
@@ -188,8 +192,9 @@ void TestMuseum::paintings() {
     const auto& items = run.plaatje.items();
     QCOMPARE(items.size(), std::size_t(5 + 5 + 10 + 5));
     QVERIFY(run.plaatje.texts().isEmpty());
-    const QColor doeken[5] = {platform::rgb(40, 140, 238), platform::rgb(52, 78, 90), platform::rgb(190, 65, 115),
-                              platform::rgb(40, 40, 40), platform::rgb(140, 140, 140)};
+    const QColor doeken[5] = {platform::rgb(40, 140, 238), platform::rgb(52, 78, 90),
+                              platform::rgb(190, 65, 115), platform::rgb(40, 40, 40),
+                              platform::rgb(140, 140, 140)};
     const int lijsten[5] = {0, 8, 5, 0, 1};
     for (int i = 0; i < 5; ++i) {
         const double x = 400 + 1000 * i;

@@ -3,10 +3,14 @@
 
 #include "platform/numbers.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 // The draw that gives whole number `waarde` from trek(m, a).
-float trekking(int waarde, int m, int a) { return (float(waarde - a) + 0.5f) / float(m); }
+float trekking(int waarde, int m, int a) {
+    return (float(waarde - a) + 0.5f) / float(m);
+}
 
 // One pass: spectators and percentage, home club (k and, unless k is 8, the name), visitors,
 // then three colour components for each banner.
@@ -17,7 +21,9 @@ QList<float> pass(int toeschouwers, int p, int k, float naam = 0.2f, float uit =
     return d;
 }
 
-QString teken(int code) { return platform::charFromCode(code); }
+QString teken(int code) {
+    return platform::charFromCode(code);
+}
 
 const platform::PictureItem* tekstItem(const platform::Picture& pic, const QString& tekst) {
     for (const auto& item : pic.items())
@@ -140,14 +146,14 @@ void TestVoetbal::answers_data() {
     QTest::addColumn<QString>("regel3");
     QTest::addColumn<QStringList>("antwoorden");
 
-    QTest::newRow("5000 at 70: a half goes up") << 5000 << 70 << "zitten 5.000 mensen. Hiervan is"
-                                                << QStringList{"2.000", "30", "4.000", "9.000"};
+    QTest::newRow("5000 at 70: a half goes up")
+        << 5000 << 70 << "zitten 5.000 mensen. Hiervan is" << QStringList{"2.000", "30", "4.000", "9.000"};
     QTest::newRow("12000 at 94") << 12000 << 94 << "zitten 12.000 mensen. Hiervan is"
                                  << QStringList{"1.000", "6", "11.000", "23.000"};
-    QTest::newRow("3000 at 83: 510 still counts") << 3000 << 83 << "zitten 3.000 mensen. Hiervan is"
-                                                  << QStringList{"1.000", "17", "2.000", "5.000"};
-    QTest::newRow("4000 at 63: shares apart") << 4000 << 63 << "zitten 4.000 mensen. Hiervan is"
-                                              << QStringList{"1.000", "37", "3.000", "7.000"};
+    QTest::newRow("3000 at 83: 510 still counts")
+        << 3000 << 83 << "zitten 3.000 mensen. Hiervan is" << QStringList{"1.000", "17", "2.000", "5.000"};
+    QTest::newRow("4000 at 63: shares apart")
+        << 4000 << 63 << "zitten 4.000 mensen. Hiervan is" << QStringList{"1.000", "37", "3.000", "7.000"};
     QTest::newRow("8000 at 57") << 8000 << 57 << "zitten 8.000 mensen. Hiervan is"
                                 << QStringList{"3.000", "43", "5.000", "13.000"};
 }
@@ -307,8 +313,9 @@ void TestVoetbal::commentsByVariant() {
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);
     QCOMPARE(regels(run.o.fouttekst4),
-             (QStringList{"Kan dat wel: een aantal supporters dat", "groter is dan het totale aantal", "toeschouwers?",
-                          "Reken eerst het percentage supporters van", "de bezoekende club uit."}));
+             (QStringList{"Kan dat wel: een aantal supporters dat", "groter is dan het totale aantal",
+                          "toeschouwers?", "Reken eerst het percentage supporters van",
+                          "de bezoekende club uit."}));
 }
 
 void TestVoetbal::niveauWraps() {
@@ -327,7 +334,8 @@ void TestVoetbal::sweepAllVariants() {
     opties.marge = 300; // the banner poles run on below the bottom edge, into the ground
     opties.controle = [](const Oefening& o, int) {
         // The right answer follows from the question itself.
-        const int toeschouwers = o.vraagtekst[3].section(QLatin1Char(' '), 1, 1).remove(QLatin1Char('.')).toInt();
+        const int toeschouwers =
+            o.vraagtekst[3].section(QLatin1Char(' '), 1, 1).remove(QLatin1Char('.')).toInt();
         const int p = o.vraagtekst[4].section(QLatin1Char(' '), 0, 0).toInt();
         QVERIFY(toeschouwers >= 3000 && toeschouwers <= 12000 && toeschouwers % 1000 == 0);
         QVERIFY(p >= 55 && p <= 94);
@@ -336,6 +344,13 @@ void TestVoetbal::sweepAllVariants() {
         QCOMPARE(o.antwoord1, platform::thousandsPoints(bezoekers));
         QCOMPARE(o.antwoord2, QString::number(100 - p));
         QVERIFY(!o.vraagtekst[2].startsWith(QLatin1String(" en ")));
+        // Each club name stays on its own banner.
+        for (const auto& item : o.plaatje.items()) {
+            if (item.kind != platform::PictureItem::Kind::Text) continue;
+            const QFontMetricsF maat(platform::Picture::textFont(item.fontSize, item.bold, item.italic));
+            const double rechts = item.p1.x() + maat.horizontalAdvance(item.text);
+            QVERIFY2(rechts < (item.p1.y() < 900 ? 4000 : 5100), qPrintable(item.text));
+        }
     };
     sweep(&L_voetbal_01_08_click, 5, opties);
 }

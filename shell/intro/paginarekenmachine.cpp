@@ -1,0 +1,137 @@
+#include "shell/intro/paginarekenmachine.h"
+
+#include "platform/numbers.h"
+
+#include <cmath>
+
+namespace {
+
+const QString ja = QStringLiteral("ja");
+const QString nul = QStringLiteral("0");
+
+enum Toets {
+    komma = 10,
+    wissen = 11,      // "C"
+    allesWissen = 12, // "AC"
+    plus = 13,
+    min = 14,
+    maal = 15,
+    delen = 16,
+    geheugenPlus = 17, // "M+"
+    geheugenTerug = 18, // "MR"
+    procent = 19,
+    isGelijk = 20,
+};
+
+double getal(const QString& voor, const QString& na) {
+    return platform::leadingNumber(QString(voor + QLatin1Char('.') + na));
+}
+
+// Plain digits, never the exponent form, so every value splits at its point; the part
+// before the point stays empty for a value between -1 and 1 (".5", "-.5").
+void schrijf(double waarde, QString& voor, QString& na) {
+    const QString tekst = platform::plainDigitsText(waarde).trimmed();
+    const qsizetype punt = tekst.indexOf(QLatin1Char('.'));
+    voor = punt < 0 ? tekst : tekst.left(punt);
+    na = punt < 0 ? QString() : tekst.mid(punt + 1);
+}
+
+} // namespace
+
+QString PaginaRekenmachine::k_Click(int index, const QString& display) {
+    if (index < 0 || index > isGelijk) return display;
+    if (display == QLatin1String("0,")) {
+        r(4) = nul;
+        r(5).clear();
+    }
+
+    if (index <= 9) {
+        const QString cijfer = QString::number(index);
+        if (r(0) == ja) return display;
+        if (r(2).isEmpty()) {
+            if (r(4) == nul) {
+                if (index == 0) return display;
+                r(4) = cijfer;
+            } else {
+                r(4) += cijfer;
+            }
+        } else {
+            r(5) += cijfer;
+        }
+    } else {
+        switch (index) {
+        case komma:
+            r(2) = ja;
+            break;
+        case wissen:
+            r(4) = nul;
+            r(5).clear();
+            r(2).clear();
+            break;
+        case allesWissen:
+            r(4) = nul;
+            r(5).clear();
+            r(2).clear();
+            r(0).clear();
+            break;
+        case plus:
+        case min:
+        case maal:
+        case delen: {
+            static const char* const bewerkingen[] = {"PLUS", "MIN", "MAAL", "DELEN"};
+            r(1) = QLatin1String(bewerkingen[index - plus]);
+            r(0).clear();
+            r(6) = r(4);
+            r(7) = r(5);
+            return k_Click(wissen, display);
+        }
+        case geheugenPlus: {
+            const double som = getal(r(8), r(9)) + getal(r(4), r(5));
+            if (std::isfinite(som)) schrijf(som, r(8), r(9));
+            break;
+        }
+        case geheugenTerug:
+            r(4) = r(8);
+            r(5) = r(9);
+            break;
+        case procent:
+            r(3) = ja;
+            break;
+        default: { // "="
+            const double e = getal(r(4), r(5));
+            const double f = getal(r(6), r(7));
+            const QString& bewerking = r(1);
+            double uitkomst = 0;
+            if (bewerking == QLatin1String("PLUS"))
+                uitkomst = r(3) == ja ? f + (e / 100) * f : f + e;
+            else if (bewerking == QLatin1String("MIN"))
+                uitkomst = f - e;
+            else if (bewerking == QLatin1String("MAAL"))
+                uitkomst = f * e;
+            else if (bewerking == QLatin1String("DELEN"))
+                uitkomst = f / e;
+            // Division by zero, or a result past the range of numbers, has no digits to show:
+            // the key does nothing, silently, as this calculator never speaks.
+            if (!std::isfinite(uitkomst)) return display;
+            schrijf(uitkomst, r(4), r(5));
+            if (r(4).isEmpty())
+                r(4) = nul;
+            else if (r(4) == QLatin1String("-"))
+                r(4) = QStringLiteral("-0");
+            if (r(4) != nul) r(0) = ja;
+            r(3).clear();
+            break;
+        }
+        }
+    }
+
+    // No entry or result of ten characters or more is shown: the display keeps its text,
+    // and the entry goes back to what it shows.
+    if (r(4).size() + r(5).size() >= 10) {
+        const qsizetype plek = display.indexOf(QLatin1Char(','));
+        r(4) = plek < 0 ? display : display.left(plek);
+        r(5) = plek < 0 ? QString() : display.mid(plek + 1);
+        return display;
+    }
+    return r(4) + QLatin1Char(',') + r(5);
+}

@@ -1,0 +1,86 @@
+#include "shell/kalvoroshell.h"
+
+#include "platform/numbers.h"
+#include "shell/achtergrond.h"
+#include "shell/codering.h"
+#include "shell/menus.h"
+#include "shell/shellform.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+KalvoroShell::KalvoroShell(Kalvoro& kalvoro, ShellHooks hooks)
+    : kalvoro_(kalvoro), hooks_(std::move(hooks)) {}
+
+KalvoroShell::~KalvoroShell() {
+    delete achtergrond_.data();
+}
+
+Achtergrond* KalvoroShell::start() {
+    achtergrond_ = new Achtergrond([this] { platform::Forms::show(new Codering(*this, parentForForms())); });
+    platform::Forms::show(achtergrond_);
+    return achtergrond_;
+}
+
+QWidget* KalvoroShell::parentForForms() const {
+    return achtergrond_.data();
+}
+
+Mama* KalvoroShell::mama() {
+    if (mama_ && platform::Forms::isLoaded(mama_)) return mama_;
+
+    // The buttons act on the form that carries them, which exists only once the actions do.
+    auto self = std::make_shared<QPointer<Mama>>();
+    MamaActions actions;
+    actions.info = [this, self] {
+        if (*self) info_Click(**self);
+    };
+    actions.score = [this, self] {
+        if (*self) score_Click(**self);
+    };
+    actions.terug = [this, self] {
+        if (*self) terug_Click(**self);
+    };
+    actions.stoppen = [this] { stopteken_Click(); };
+    actions.rekenmachine = [this, self](int toets) {
+        if (*self && hooks_.rekenmachine) hooks_.rekenmachine(**self, toets);
+    };
+
+    auto* mama = new Mama(kalvoro_, std::move(actions), parentForForms());
+    *self = mama;
+    mama_ = mama;
+    // The edition cannot change during a run, so the hint beside the back button is fixed.
+    mama->taakkiezen_label->setText(kalvoro_.globalen.pakketnaam == boekjeseditie
+                                        ? QStringLiteral("boekje kiezen")
+                                        : QStringLiteral("taak kiezen"));
+    centreOnScreen(mama);
+    return mama;
+}
+
+platform::Form* KalvoroShell::maakMenu() {
+    if (kalvoro_.globalen.pakketnaam == boekjeseditie) return new Menukq(*this, parentForForms());
+    return new Menuzn(*this, parentForForms());
+}
+
+void KalvoroShell::info_Click(Mama& mama) {
+    if (kalvoro_.globalen.pakketnaam != boekjeseditie) return;
+    // The booklet number stands in characters 8 and 9 of the title: "BOEKJE 1 - ...", "BOEKJE 12 - ...".
+    const double n = platform::leadingNumber(mama.opschriftbalk->text().mid(7, 2));
+    if (n < 1 || n > 12 || n != static_cast<int>(n)) return;
+    if (hooks_.openInfo) hooks_.openInfo(mama, static_cast<int>(n));
+}
+
+void KalvoroShell::score_Click(Mama& mama) {
+    if (hooks_.openScore) hooks_.openScore(mama);
+}
+
+void KalvoroShell::terug_Click(Mama& mama) {
+    if (hooks_.closeOverlays) hooks_.closeOverlays();
+    platform::Forms::show(maakMenu());
+    platform::Forms::unload(&mama);
+}
+
+void KalvoroShell::stopteken_Click() {
+    stoppenNaVraag();
+}
