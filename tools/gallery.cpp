@@ -10,14 +10,37 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QPainter>
 #include <QTextStream>
 
 namespace {
+
+QList<QPair<QString, QImage>> bladen;
 
 void save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + QLatin1String(".png"));
     image.save(path);
     QTextStream(stdout) << path << "\n";
+}
+
+// Contact sheets of the pictures, twelve to a page, each with its name, for a quick look.
+void overzicht(const QDir& dir, const QList<QPair<QString, QImage>>& plaatjes) {
+    constexpr int kolommen = 3, rijen = 4, kop = 18;
+    for (qsizetype start = 0, blad = 1; start < plaatjes.size(); start += kolommen * rijen, ++blad) {
+        const QSize cel = plaatjes[start].second.size() + QSize(8, kop + 8);
+        QImage sheet(cel.width() * kolommen, cel.height() * rijen, QImage::Format_RGB32);
+        sheet.fill(QColor(90, 90, 90));
+        QPainter painter(&sheet);
+        painter.setPen(Qt::white);
+        for (qsizetype i = start; i < std::min(plaatjes.size(), start + kolommen * rijen); ++i) {
+            const int n = int(i - start);
+            const QPoint hoek((n % kolommen) * cel.width() + 4, (n / kolommen) * cel.height() + 4);
+            painter.drawText(hoek + QPoint(0, kop - 5), plaatjes[i].first);
+            painter.drawImage(hoek + QPoint(0, kop), plaatjes[i].second);
+        }
+        painter.end();
+        save(sheet, dir, QStringLiteral("overzicht_%1").arg(blad, 2, 10, QLatin1Char('0')));
+    }
 }
 
 // The exercise form with the first title of a booklet started and, optionally, answered.
@@ -76,12 +99,18 @@ int main(int argc, char** argv) {
             o.niveau = niveau;
             generatorByName(naam)(o);
             if (o.niveau != niveau) break; // wrapped: all variants seen
-            save(plaatje.render(2.0 / 15), dir, QStringLiteral("%1_%2").arg(naam).arg(niveau));
+            const QString titel = QStringLiteral("%1_%2").arg(naam).arg(niveau);
+            const QImage beeld = plaatje.render(2.0 / 15);
+            save(beeld, dir, titel);
+            bladen.append({titel, beeld});
             if (o.uitlegscript[1] != QLatin1String(" ")) {
                 voerScriptUit(o.uitlegscript, plaatje);
-                save(plaatje.render(2.0 / 15), dir, QStringLiteral("%1_%2_uitleg").arg(naam).arg(niveau));
+                const QImage uitleg = plaatje.render(2.0 / 15);
+                save(uitleg, dir, titel + QLatin1String("_uitleg"));
+                bladen.append({titel + QLatin1String(" uitleg"), uitleg});
             }
         }
     }
+    overzicht(dir, bladen);
     return 0;
 }
