@@ -19,6 +19,13 @@ QMessageBox::Icon toQt(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+// The programs break lines in their messages with a carriage return, which Qt's boxes show as
+// nothing at all.
+QString lineBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 } // namespace
 
 Dialogs& dialogs() {
@@ -29,7 +36,7 @@ Dialogs& dialogs() {
 void setDialogs(Dialogs* replacement) { installed = replacement; }
 
 Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(toQt(icon), title, lineBreaks(text), QMessageBox::NoButton, QApplication::activeWindow());
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -53,7 +60,7 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, lineBreaks(prompt), QLineEdit::Normal,
                                                defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
@@ -67,8 +74,7 @@ Answer ScriptedDialogs::message(const QString& text, Buttons buttons, Icon icon,
 
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
                                               const QString& defaultText) {
-    Q_UNUSED(defaultText);
-    shown_.append({prompt, title, Buttons::OkCancel, Icon::None, true});
+    shown_.append({prompt, title, Buttons::OkCancel, Icon::None, true, defaultText});
     if (!inputs_.isEmpty()) return inputs_.takeFirst();
     return std::nullopt;
 }

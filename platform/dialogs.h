@@ -44,6 +44,7 @@ public:
         Buttons buttons;
         Icon icon;
         bool isInput = false;
+        QString defaultText; // what an input box offered
     };
 
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;

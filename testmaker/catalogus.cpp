@@ -53,14 +53,16 @@ Catalogusingang maakIngang(const char* tekst) {
 QStringList Catalogusingang::verwijzingen() const {
     QStringList lijst;
     lijst.reserve(qsizetype(titels.size()));
-    for (const Titel& titel : titels) lijst << verwijzing(titel);
+    for (const Titel& titel : titels)
+        lijst << verwijzing(titel);
     return lijst;
 }
 
 const std::vector<Catalogusingang>& opgavencatalogus() {
     static const std::vector<Catalogusingang> catalogus = [] {
         std::vector<Catalogusingang> ingangen;
-        for (const char* tekst : ingangteksten) ingangen.push_back(maakIngang(tekst));
+        for (const char* tekst : ingangteksten)
+            ingangen.push_back(maakIngang(tekst));
         return ingangen;
     }();
     return catalogus;
@@ -74,7 +76,8 @@ QStringList opgaveverwijzingen(int ingang) {
 
 QStringList alleOpgaveverwijzingen() {
     QStringList alle;
-    for (const Catalogusingang& ingang : opgavencatalogus()) alle << ingang.verwijzingen();
+    for (const Catalogusingang& ingang : opgavencatalogus())
+        alle << ingang.verwijzingen();
     return alle;
 }
 

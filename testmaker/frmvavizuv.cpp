@@ -38,7 +38,8 @@ int geselecteerd(const QListWidget* lijst) {
 
 QStringList teksten(const QListWidget* lijst) {
     QStringList t;
-    for (int i = 0; i < lijst->count(); ++i) t << lijst->item(i)->text();
+    for (int i = 0; i < lijst->count(); ++i)
+        t << lijst->item(i)->text();
     return t;
 }
 
@@ -46,7 +47,7 @@ QStringList teksten(const QListWidget* lijst) {
 // the selected item is clicked again. The handler runs once the event that caused it is over,
 // so it may refill the list.
 class ClickList : public QListWidget {
-public:
+  public:
     explicit ClickList(QWidget* parent) : QListWidget(parent) {
         setSelectionMode(QAbstractItemView::SingleSelection);
         connect(this, &QListWidget::itemSelectionChanged, this, [this] {
@@ -55,14 +56,15 @@ public:
     }
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override {
         const int voor = geselecteerd(this);
         QListWidget::mousePressEvent(event);
-        if (voor >= 0 && voor == geselecteerd(this) && indexAt(event->position().toPoint()).row() == voor) later();
+        if (voor >= 0 && voor == geselecteerd(this) && indexAt(event->position().toPoint()).row() == voor)
+            later();
     }
 
-private:
+  private:
     void later() {
         QMetaObject::invokeMethod(
             this,
@@ -75,20 +77,21 @@ private:
 
 // Captions wrap inside the button as they do on the forms ("selectie" over "toevoegen").
 class WrapButton : public QPushButton {
-public:
+  public:
     WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
         setFont(platform::formFont(8.25));
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const int rand = platform::px(45);
         painter.drawText(rect().adjusted(rand, 0, -rand, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
@@ -139,7 +142,8 @@ QPixmap pijl(Pijl soort, QSize logisch, qreal ratio) {
 
 void zetKleuren(QWidget* control, const QColor& tekst, const QColor& achtergrond = QColor()) {
     QPalette p = control->palette();
-    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(rol, tekst);
+    for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rol, tekst);
     if (achtergrond.isValid()) {
         p.setColor(QPalette::Window, achtergrond);
         p.setColor(QPalette::Base, achtergrond);
@@ -210,7 +214,8 @@ void frmVAVIZUV::bouwFormulier() {
 
     verzameling_show = new QListWidget(this);
     verzameling_show->setFont(platform::formFont(8.25, true));
-    zetKleuren(verzameling_show, QApplication::palette("QMenu").color(QPalette::Window), QColor(128, 128, 255));
+    zetKleuren(verzameling_show, QApplication::palette("QMenu").color(QPalette::Window),
+               QColor(128, 128, 255));
     place(verzameling_show, 5760, 1200, 2655, 3375);
 
     sommen_show = new QListWidget(this);
@@ -252,7 +257,8 @@ void frmVAVIZUV::bouwFormulier() {
     Label6 = platform::makeLabel(this, QStringLiteral("korvane.example"), 8.25, true, donkerblauw);
     place(Label6, 120, 5520, 1455, 255);
 
-    for (QLabel* image : {Image1, Image2, Image3}) image->lower();
+    for (QLabel* image : {Image1, Image2, Image3})
+        image->lower();
 
     setTabOrder(TAKENenBOEKJES, sommen_show);
     setTabOrder(sommen_show, toevoegen);
@@ -269,7 +275,8 @@ void frmVAVIZUV::bouwFormulier() {
 
 void frmVAVIZUV::Form_Load() {
     if (const QScreen* scherm = screen()) move(scherm->availableGeometry().center() - rect().center());
-    for (const Catalogusingang& ingang : opgavencatalogus()) TAKENenBOEKJES->addItem(ingang.tekst);
+    for (const Catalogusingang& ingang : opgavencatalogus())
+        TAKENenBOEKJES->addItem(ingang.tekst);
     TAKENenBOEKJES->setCurrentIndex(0);
     TAKENenBOEKJES_Click();
     toetslijstenOpbouwen();
@@ -297,9 +304,8 @@ void frmVAVIZUV::toevoegen_Click() {
 
 void frmVAVIZUV::alles_toevoegen_Click() {
     if (allestoegevoegd.isEmpty()) allestoegevoegd = nee;
-    if (allestoegevoegd == ja &&
-        dialogs().message(QStringLiteral("Nog een keer toevoegen...?"), Buttons::YesNo, Icon::Question, titel) !=
-            Answer::Yes)
+    if (allestoegevoegd == ja && dialogs().message(QStringLiteral("Nog een keer toevoegen...?"),
+                                                   Buttons::YesNo, Icon::Question, titel) != Answer::Yes)
         return;
     voegToe(sommen_show);
     allestoegevoegd = ja;
@@ -353,7 +359,9 @@ void frmVAVIZUV::bewaren_Click() {
     const bool bewaard = toetsbestand::writeTest(toetsbestand::fileNameFor(nieuwetoetsnaam), opgaven);
     toetslijstenOpbouwen();
     toetsNietMeerTonen();
-    if (!bewaard) dialogs().message(QStringLiteral("De toets ") + nieuwetoetsnaam + QStringLiteral(" kon niet worden bewaard..."));
+    if (!bewaard)
+        dialogs().message(QStringLiteral("De toets ") + nieuwetoetsnaam +
+                          QStringLiteral(" kon niet worden bewaard..."));
 }
 
 void frmVAVIZUV::vavizuv_show_Click() {
@@ -385,15 +393,16 @@ void frmVAVIZUV::vavizuv_Click() {
     grootvenster->setText(bestand);
 }
 
-void frmVAVIZUV::actueletoetsinhoud_show_Click() { actueletoetsinhoud_show->setCurrentRow(-1); }
+void frmVAVIZUV::actueletoetsinhoud_show_Click() {
+    actueletoetsinhoud_show->setCurrentRow(-1);
+}
 
 void frmVAVIZUV::kopieren_Click() {
     if (actueletoetsinhoud_show->count() == 0) return;
     if (inhoudgekopieerd.isEmpty()) inhoudgekopieerd = nee;
-    if (inhoudgekopieerd == ja &&
-        dialogs().message(QStringLiteral("Nogmaals de inhoud kopi") + platform::charFromCode(235) +
-                              QStringLiteral("ren?"),
-                          Buttons::YesNo, Icon::Question, titel) != Answer::Yes)
+    if (inhoudgekopieerd == ja && dialogs().message(QStringLiteral("Nogmaals de inhoud kopi") +
+                                                        platform::charFromCode(235) + QStringLiteral("ren?"),
+                                                    Buttons::YesNo, Icon::Question, titel) != Answer::Yes)
         return;
     voegToe(actueletoetsinhoud_show);
     inhoudgekopieerd = ja;
@@ -413,7 +422,8 @@ void frmVAVIZUV::toetsverwijderen_Click() {
     toetslijstenOpbouwen();
     toetsNietMeerTonen();
     if (!verwijderd)
-        dialogs().message(QStringLiteral("De toets ") + naam + QStringLiteral(" kon niet worden verwijderd..."));
+        dialogs().message(QStringLiteral("De toets ") + naam +
+                          QStringLiteral(" kon niet worden verwijderd..."));
 }
 
 void frmVAVIZUV::toetslijstenOpbouwen() {
@@ -421,7 +431,8 @@ void frmVAVIZUV::toetslijstenOpbouwen() {
     vavizuv->clear();
     vavizuv->addItems(bestanden);
     vavizuv_show->clear();
-    for (const QString& bestand : bestanden) vavizuv_show->addItem(toetsbestand::shownName(bestand));
+    for (const QString& bestand : bestanden)
+        vavizuv_show->addItem(toetsbestand::shownName(bestand));
 }
 
 void frmVAVIZUV::toetsNietMeerTonen() {
@@ -431,7 +442,9 @@ void frmVAVIZUV::toetsNietMeerTonen() {
     grootvenster->setText(QString());
 }
 
-void frmVAVIZUV::aantalBijwerken() { aantal->setText(QString::number(verzameling_show->count())); }
+void frmVAVIZUV::aantalBijwerken() {
+    aantal->setText(QString::number(verzameling_show->count()));
+}
 
 void frmVAVIZUV::voegToe(const QListWidget* bron) {
     verzameling_show->addItems(teksten(bron));

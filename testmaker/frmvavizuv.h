@@ -13,7 +13,7 @@ class QPushButton;
 // the new test being composed and the catalogue to compose it from.
 class frmVAVIZUV : public platform::Form {
     Q_OBJECT
-public:
+  public:
     // The start form is unloaded with this one.
     explicit frmVAVIZUV(platform::Form* startpagina = nullptr, QWidget* parent = nullptr);
 
@@ -63,7 +63,7 @@ public:
     QString inhoudgekopieerd;
     QString allestoegevoegd;
 
-private:
+  private:
     void bouwFormulier();
     void toetslijstenOpbouwen();
     void toetsNietMeerTonen();

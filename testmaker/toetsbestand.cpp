@@ -21,25 +21,41 @@ constexpr qsizetype langsteBestandsnaam = 255 - 7;
 const QHash<char16_t, char>& codetabel() {
     static const QHash<char16_t, char> tabel = [] {
         QHash<char16_t, char> t;
-        for (int code = 0; code < 256; ++code) t.insert(platform::charFromCode(code).at(0).unicode(), char(code));
+        for (int code = 0; code < 256; ++code)
+            t.insert(platform::charFromCode(code).at(0).unicode(), char(code));
         return t;
     }();
     return tabel;
 }
 
-bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0); }
+// Control characters and line or paragraph breaks: a name holding one would not show as
+// what it is.
+bool isBreakOrControl(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
-QString fileNameFor(const QString& toetsnaam) { return voorvoegsel + toetsnaam.toUpper(); }
+QString fileNameFor(const QString& toetsnaam) {
+    return voorvoegsel + toetsnaam.toUpper();
+}
 
-QString shownName(const QString& fileName) { return fileName.mid(voorvoegsel.size()); }
+QString shownName(const QString& fileName) {
+    return fileName.mid(voorvoegsel.size());
+}
 
 QString nameProblem(const QString& toetsnaam) {
     if (toetsnaam.contains(QLatin1Char('/')) || toetsnaam.contains(QLatin1Char('\\')))
         return QStringLiteral("Een toetsnaam mag geen / of \\ bevatten...");
     for (QChar c : toetsnaam)
-        if (isControl(c) || c.category() == QChar::Other_Control)
+        if (isBreakOrControl(c))
             return QStringLiteral("Een toetsnaam mag geen regeleinde of ander stuurteken bevatten...");
     if (toetsnaam == QLatin1String(".") || toetsnaam == QLatin1String(".."))
         return QStringLiteral("Een toetsnaam mag niet alleen uit . of .. bestaan...");
@@ -54,7 +70,8 @@ QByteArray encode(const QStringList& opgaven) {
     inhoud.reserve(opgaven.size() * recordlengte);
     for (const QString& opgave : opgaven) {
         const QStringView tekst = QStringView(opgave).left(recordlengte);
-        for (QChar c : tekst) inhoud.append(tabel.value(c.unicode(), '?'));
+        for (QChar c : tekst)
+            inhoud.append(tabel.value(c.unicode(), '?'));
         inhoud.append(recordlengte - tekst.size(), opvulteken);
     }
     return inhoud;
@@ -66,10 +83,12 @@ QStringList decode(QByteArrayView inhoud) {
     opgaven.reserve(aantal);
     for (qsizetype k = 0; k < aantal; ++k) {
         QByteArrayView record = inhoud.sliced(k * recordlengte, recordlengte);
-        while (record.endsWith(opvulteken)) record.chop(1);
+        while (record.endsWith(opvulteken))
+            record.chop(1);
         QString opgave;
         opgave.reserve(record.size());
-        for (char byte : record) opgave += platform::charFromCode(static_cast<unsigned char>(byte));
+        for (char byte : record)
+            opgave += platform::charFromCode(static_cast<unsigned char>(byte));
         opgaven << opgave;
     }
     return opgaven;

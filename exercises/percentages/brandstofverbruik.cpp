@@ -9,15 +9,15 @@ using platform::paletteColor;
 
 namespace {
 
-// Car names by set; an empty entry is the Citroën, whose name needs a character built by code.
+// Car names by set; a null entry is the Citroen, whose e-diaeresis is built from its code.
 const char* const merken[6][4] = {
     {" Mercedes", " Volvo", nullptr, " Opel"}, {" Peugeot", " Nissan", " Skoda", " Fiat"},
     {" Opel", " Ford", " Renault", " BMW"},    {" Lada", " Honda", " Fiat", " Buick"},
     {" Volvo", " Austin", " Mazda", nullptr},  {" Renault", " Peugeot", " Toyota", " Skoda"},
 };
 
-QString merk(int set, int auto_) {
-    const char* naam = merken[set - 1][auto_ - 1];
+QString merk(int set, int nummer) {
+    const char* naam = merken[set - 1][nummer - 1];
     return naam ? QString::fromLatin1(naam) : " Citro" + tekst::teken(235) + "n";
 }
 

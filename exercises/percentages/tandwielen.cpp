@@ -1,4 +1,3 @@
-#include "exercises/common/tekst.h"
 #include "exercises/percentages/percentages.h"
 
 #include "platform/numbers.h"
@@ -25,12 +24,13 @@ QString heelGetal(double waarde) {
 // A black disc of fifty rings with its teeth as spokes, and a white rim and hub over it.
 void tandwiel(platform::Picture& pic, double x, int ringstap, double tandlengte, int tanden, float draai,
               float pi, int rand, int naaf) {
+    const QColor zwart = paletteColor(0);
     pic.setDrawWidth(4);
     for (int i = 1; i <= 99; i += 2)
-        pic.circle(x, 1000, ringstap * i, paletteColor(0));
+        pic.circle(x, 1000, ringstap * i, zwart);
     for (int t = 1; t <= tanden; ++t) {
         const float hoek = 2 * (static_cast<float>(t) + draai) * pi / static_cast<float>(tanden);
-        pic.lineStep(x, 1000, tandlengte * std::cos(hoek), tandlengte * std::sin(hoek), paletteColor(0));
+        pic.lineStep(x, 1000, tandlengte * std::cos(hoek), tandlengte * std::sin(hoek), zwart);
     }
     pic.setDrawWidth(1);
     pic.circle(x, 1000, rand, paletteColor(15));

@@ -37,11 +37,12 @@ void Z_tuinman_02_16_click(Oefening& o) {
         n = o.trek(98, 2);
         m = (t + 1) * n;
 
+        const QString deling = plainText(static_cast<double>(m) / t);
+        if (deling.contains(QLatin1Char('.'))) continue;
         o.antwoord1 = plainText(t * n);
         o.antwoord2 = plainText(n);
-        o.antwoord3 = plainText(static_cast<double>(m) / t);
+        o.antwoord3 = deling;
         o.antwoord4 = plainText(m * t);
-        if (o.antwoord3.contains(QLatin1Char('.'))) continue;
         if (o.antwoord4.size() == 4) o.antwoord4.insert(1, QLatin1Char('.'));
         QSet<QString> verschillend;
         for (int i = 1; i <= 4; ++i) {
@@ -64,14 +65,15 @@ void Z_tuinman_02_16_click(Oefening& o) {
     pic.setDrawWidth(1);
     pic.setDrawStyle(platform::Solid);
     // The flower fields run off the card at the left, right and bottom edges.
+    const QColor c1 = paletteColor(kaart.c1), c2 = paletteColor(kaart.c2), c3 = paletteColor(kaart.c3);
     for (int i = 2; i <= 50; ++i)
-        pic.lineStep(1000, 1200, 50 * i - 4000, 800, paletteColor(kaart.c1));
+        pic.lineStep(1000, 1200, 50 * i - 4000, 800, c1);
     pic.lineStep(1000, 1200, -800, 800, paletteColor(15));
     for (int i = 2; i <= 100; ++i)
-        pic.lineStep(1000, 1200, 50 * i - 250, 400, paletteColor(kaart.c2));
+        pic.lineStep(1000, 1200, 50 * i - 250, 400, c2);
     pic.setDrawWidth(2);
     for (int i = 1; i <= 100; ++i)
-        pic.lineStep(50 * i + 750, 1700, 150 * i - 750, 1700, paletteColor(kaart.c3));
+        pic.lineStep(50 * i + 750, 1700, 150 * i - 750, 1700, c3);
     pic.setForeColor(paletteColor(14));
     pic.setFontSize(10);
     pic.setItalic(true);

@@ -52,19 +52,18 @@ void Z_uitgaven_02_16_click(Oefening& o) {
         waarden[1] = (variant == 1 ? b : a) * c;
         waarden[2] = ernaast(o, waarden[0]);
         waarden[3] = ernaast(o, waarden[1]);
+        // Whole numbers: equal values are equal texts.
         bool bruikbaar = true;
         for (int i = 0; i < 4; ++i) {
-            o.antwoord(i + 1) = plainText(waarden[i]);
             if (waarden[i] > 999) bruikbaar = false;
+            for (int j = i + 1; j < 4; ++j)
+                if (waarden[i] == waarden[j]) bruikbaar = false;
         }
-        for (int i = 1; i <= 4; ++i)
-            for (int j = i + 1; j <= 4; ++j)
-                if (o.antwoord(i) == o.antwoord(j)) bruikbaar = false;
         if (bruikbaar) break;
     }
     const QString euro = tekst::euro();
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = euro + " " + o.antwoord(i);
+        o.antwoord(i) = euro + " " + plainText(waarden[i - 1]);
 
     const QString gevraagd = variant == 1 ? familie1 : familie2;
     const int personen = variant == 1 ? a : b;

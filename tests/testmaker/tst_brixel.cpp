@@ -24,8 +24,9 @@ namespace {
 // Scripted answers that also keep the default text of every name box, and that stop a test
 // whose script ran out: the name box asks again until it gets a name.
 class Script : public platform::ScriptedDialogs {
-public:
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override {
+  public:
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override {
         standaard << defaultText;
         if (standaard.size() > 100) qFatal("the name box keeps coming back: the test script ran out");
         return ScriptedDialogs::input(prompt, title, defaultText);
@@ -35,11 +36,14 @@ public:
 
 QStringList teksten(const QListWidget* lijst) {
     QStringList t;
-    for (int i = 0; i < lijst->count(); ++i) t << lijst->item(i)->text();
+    for (int i = 0; i < lijst->count(); ++i)
+        t << lijst->item(i)->text();
     return t;
 }
 
-QStringList bestanden() { return QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); }
+QStringList bestanden() {
+    return QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 QByteArray leesBytes(const QString& naam) {
     QFile f(naam);
@@ -59,7 +63,7 @@ const QString naamvraag = QStringLiteral("Geef een naam aan de toets\rdie U wilt
 class TstBrixel : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         werkmap_.reset(new QTemporaryDir);
         QVERIFY(werkmap_->isValid());
@@ -129,7 +133,8 @@ private slots:
         klik(frm_->sommen_show, 2);
         frm_->toevoegen->click();
         frm_->toevoegen->click();
-        QCOMPARE(teksten(frm_->verzameling_show), (QStringList{"TAAK 1 - inwoners (2)", "TAAK 1 - inwoners (2)"}));
+        QCOMPARE(teksten(frm_->verzameling_show),
+                 (QStringList{"TAAK 1 - inwoners (2)", "TAAK 1 - inwoners (2)"}));
         QCOMPARE(frm_->aantal->text(), QStringLiteral("2"));
 
         frm_->weglaten->click();
@@ -138,7 +143,8 @@ private slots:
         frm_->toevoegen->click();
         klik(frm_->verzameling_show, 1);
         frm_->weglaten->click();
-        QCOMPARE(teksten(frm_->verzameling_show), (QStringList{"TAAK 1 - inwoners (2)", "TAAK 1 - getallenlijn"}));
+        QCOMPARE(teksten(frm_->verzameling_show),
+                 (QStringList{"TAAK 1 - inwoners (2)", "TAAK 1 - getallenlijn"}));
         QCOMPARE(frm_->aantal->text(), QStringLiteral("2"));
         // Nothing stays selected after a removal, so a second press removes nothing.
         frm_->weglaten->click();
@@ -199,7 +205,8 @@ private slots:
         QCOMPARE(teksten(frm_->verzameling_show), (QStringList{"TAAK 2 - maal", "TAAK 2 - keer"}));
         QCOMPARE(frm_->aantal->text(), QStringLiteral("2"));
 
-        const QString vraag = QStringLiteral("Nogmaals de inhoud kopi") + QChar(0xeb) + QStringLiteral("ren?");
+        const QString vraag =
+            QStringLiteral("Nogmaals de inhoud kopi") + QChar(0xeb) + QStringLiteral("ren?");
         script_->answer(Answer::No);
         frm_->kopieren->click();
         verwachtVraag(vraag);
@@ -343,12 +350,18 @@ private slots:
     void refusedNames_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("melding");
-        QTest::newRow("parent directory") << "../X" << "Een toetsnaam mag geen / of \\ bevatten...";
-        QTest::newRow("slash") << "A/B" << "Een toetsnaam mag geen / of \\ bevatten...";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("300 characters") << QString(300, 'a') << "Deze toetsnaam is te lang, kies een kortere naam...";
-        QTest::newRow("line break") << "A\nB" << "Een toetsnaam mag geen regeleinde of ander stuurteken bevatten...";
-        QTest::newRow("dot dot") << ".." << "Een toetsnaam mag niet alleen uit . of .. bestaan...";
+        QTest::newRow("parent directory") << "../X"
+                                          << "Een toetsnaam mag geen / of \\ bevatten...";
+        QTest::newRow("slash") << "A/B"
+                               << "Een toetsnaam mag geen / of \\ bevatten...";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("300 characters")
+            << QString(300, 'a') << "Deze toetsnaam is te lang, kies een kortere naam...";
+        QTest::newRow("line break") << "A\nB"
+                                    << "Een toetsnaam mag geen regeleinde of ander stuurteken bevatten...";
+        QTest::newRow("dot dot") << ".."
+                                 << "Een toetsnaam mag niet alleen uit . of .. bestaan...";
     }
     void refusedNames() {
         QFETCH(QString, naam);
@@ -405,7 +418,8 @@ private slots:
         frm_->bewaren->click();
         const QByteArray eerder = leesBytes("TOETS_B");
         QCOMPARE(eerder.size(), 30);
-        for (int i = 0; i < 9; ++i) frm_->alles_toevoegen->click();
+        for (int i = 0; i < 9; ++i)
+            frm_->alles_toevoegen->click();
 
         const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit vorig{};
@@ -527,7 +541,7 @@ private slots:
         QVERIFY(frm_.isNull());
     }
 
-private:
+  private:
     void laden() {
         frm_ = new frmVAVIZUV;
         platform::Forms::show(frm_);
@@ -539,7 +553,8 @@ private:
     static void klik(QListWidget* lijst, int rij) {
         QVERIFY(rij < lijst->count());
         lijst->scrollToItem(lijst->item(rij));
-        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualItemRect(lijst->item(rij)).center());
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                          lijst->visualItemRect(lijst->item(rij)).center());
         QCoreApplication::processEvents();
     }
     void verwachtMelding(const QString& tekst) {

@@ -6,7 +6,7 @@
 class TstCatalogus : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Every entry as the combo box shows it, with what its list starts and ends with. The
     // titles come from the practice program's lists, so this also holds those lists to the
     // catalogue.
@@ -72,7 +72,8 @@ private slots:
         qsizetype langste = 0;
         for (const QString& v : alle) {
             langste = std::max(langste, v.size());
-            for (QChar c : v) QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, qPrintable(v));
+            for (QChar c : v)
+                QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, qPrintable(v));
             QVERIFY2(!v.endsWith(QLatin1Char('#')), qPrintable(v));
         }
         QCOMPARE(langste, qsizetype(29));
@@ -84,33 +85,54 @@ private slots:
     void specialEntries() {
         QCOMPARE(opgaveverwijzingen(6 - 1).at(13), QStringLiteral("TAAK 6 - snel"));
         QVERIFY(!alleOpgaveverwijzingen().contains(QStringLiteral("TAAK 6 - snel!")));
-        for (int buiten : {-1, 0, 29, 1000}) QVERIFY(opgaveverwijzingen(buiten).isEmpty());
+        for (int buiten : {-1, 0, 29, 1000})
+            QVERIFY(opgaveverwijzingen(buiten).isEmpty());
     }
 
     // The test runner finds the generator of a reference here; only the exact text counts.
     void generators_data() {
         QTest::addColumn<QString>("verwijzing");
         QTest::addColumn<QString>("generator");
-        QTest::newRow("task") << "TAAK 8 - voetbal" << "L_voetbal_01_08_click";
-        QTest::newRow("booklet") << "BOEKJE 11 - grootste/kleinste" << "M_grootste_kleinste_11_01_click";
-        QTest::newRow("same title, other task") << "TAAK 3 - grootste/kleinste" << "M_grootste_kleinste_03_03_click";
-        QTest::newRow("snel without mark") << "TAAK 6 - snel" << "M_snel_12_06_click";
-        QTest::newRow("task 4 is booklet 6") << "TAAK 4 - huren" << "Z_huren_05_07_click";
-        QTest::newRow("task 18 is booklet 4") << "TAAK 18 - bevolking" << "L_bevolking_01_08_click";
-        QTest::newRow("other title, same generator") << "TAAK 13 - cirkel (2)" << "L_cirkels_02_16_click";
-        QTest::newRow("capital in title") << "BOEKJE 12 - BTW" << "Z_BTW_12_08_click";
-        QTest::newRow("snel with mark in task 6") << "TAAK 6 - snel!" << "";
-        QTest::newRow("leading zero") << "TAAK 01 - getallenlijn" << "";
-        QTest::newRow("review task") << "TAAK 5 - getallenlijn" << "";
-        QTest::newRow("task 10 is no entry") << "TAAK 10 - tafels" << "";
-        QTest::newRow("no booklet 13") << "BOEKJE 13 - tafels" << "";
-        QTest::newRow("lower case part") << "taak 1 - getallenlijn" << "";
-        QTest::newRow("trailing blank") << "TAAK 1 - getallenlijn " << "";
-        QTest::newRow("padding left on") << "TAAK 1 - getallenlijn#" << "";
-        QTest::newRow("no title") << "TAAK 1 - " << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("title of another entry") << "TAAK 1 - voetbal" << "";
-        QTest::newRow("entry text") << "TAAK 01 - GETALLEN" << "";
+        QTest::newRow("task") << "TAAK 8 - voetbal"
+                              << "L_voetbal_01_08_click";
+        QTest::newRow("booklet") << "BOEKJE 11 - grootste/kleinste"
+                                 << "M_grootste_kleinste_11_01_click";
+        QTest::newRow("same title, other task") << "TAAK 3 - grootste/kleinste"
+                                                << "M_grootste_kleinste_03_03_click";
+        QTest::newRow("snel without mark") << "TAAK 6 - snel"
+                                           << "M_snel_12_06_click";
+        QTest::newRow("task 4 is booklet 6") << "TAAK 4 - huren"
+                                             << "Z_huren_05_07_click";
+        QTest::newRow("task 18 is booklet 4") << "TAAK 18 - bevolking"
+                                              << "L_bevolking_01_08_click";
+        QTest::newRow("other title, same generator") << "TAAK 13 - cirkel (2)"
+                                                     << "L_cirkels_02_16_click";
+        QTest::newRow("capital in title") << "BOEKJE 12 - BTW"
+                                          << "Z_BTW_12_08_click";
+        QTest::newRow("snel with mark in task 6") << "TAAK 6 - snel!"
+                                                  << "";
+        QTest::newRow("leading zero") << "TAAK 01 - getallenlijn"
+                                      << "";
+        QTest::newRow("review task") << "TAAK 5 - getallenlijn"
+                                     << "";
+        QTest::newRow("task 10 is no entry") << "TAAK 10 - tafels"
+                                             << "";
+        QTest::newRow("no booklet 13") << "BOEKJE 13 - tafels"
+                                       << "";
+        QTest::newRow("lower case part") << "taak 1 - getallenlijn"
+                                         << "";
+        QTest::newRow("trailing blank") << "TAAK 1 - getallenlijn "
+                                        << "";
+        QTest::newRow("padding left on") << "TAAK 1 - getallenlijn#"
+                                         << "";
+        QTest::newRow("no title") << "TAAK 1 - "
+                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("title of another entry") << "TAAK 1 - voetbal"
+                                                << "";
+        QTest::newRow("entry text") << "TAAK 01 - GETALLEN"
+                                    << "";
     }
     void generators() {
         QFETCH(QString, verwijzing);

@@ -27,7 +27,8 @@ QByteArray leesBytes(const QString& naam) {
 
 QStringList opgaven(int n) {
     QStringList lijst;
-    for (int i = 0; i < n; ++i) lijst << QStringLiteral("TAAK 1 - opgave %1").arg(i);
+    for (int i = 0; i < n; ++i)
+        lijst << QStringLiteral("TAAK 1 - opgave %1").arg(i);
     return lijst;
 }
 
@@ -36,7 +37,7 @@ QStringList opgaven(int n) {
 class TstToetsbestand : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         werkmap_.reset(new QTemporaryDir);
         QVERIFY(werkmap_->isValid());
@@ -57,7 +58,8 @@ private slots:
 
     // The one example of a file that the other program must read as it stands.
     void exactBytes() {
-        const QStringList toets{QStringLiteral("TAAK 8 - voetbal"), QStringLiteral("BOEKJE 11 - grootste/kleinste")};
+        const QStringList toets{QStringLiteral("TAAK 8 - voetbal"),
+                                QStringLiteral("BOEKJE 11 - grootste/kleinste")};
         QVERIFY(writeTest(fileNameFor(QStringLiteral("breuken")), toets));
         QCOMPARE(leesBytes(QStringLiteral("TOETS_BREUKEN")),
                  QByteArray("TAAK 8 - voetbal##############BOEKJE 11 - grootste/kleinste#"));
@@ -113,13 +115,15 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("short of one record") << QByteArray(29, 'x') << QStringList{};
         QTest::newRow("65 bytes: two items, rest ignored")
-            << QByteArray(twee).append("12345") << QStringList{"TAAK 8 - voetbal", "BOEKJE 11 - grootste/kleinste"};
+            << QByteArray(twee).append("12345")
+            << QStringList{"TAAK 8 - voetbal", "BOEKJE 11 - grootste/kleinste"};
         QTest::newRow("all padding") << QByteArray(30, '#') << QStringList{""};
         QTest::newRow("hash inside stays") << QByteArray("#A#").append(27, '#') << QStringList{"#A"};
         QTest::newRow("bytes outside printable ASCII")
             << QByteArray("\x00\x01\n\r\x7f\x80\xeb\xff", 8).append(22, '#')
             << QStringList{QString(QChar(0)) + QChar(1) + QChar('\n') + QChar('\r') + QChar(0x7f) +
-                           platform::charFromCode(128) + platform::charFromCode(235) + platform::charFromCode(255)};
+                           platform::charFromCode(128) + platform::charFromCode(235) +
+                           platform::charFromCode(255)};
     }
     void decodeRecords() {
         QFETCH(QByteArray, inhoud);
@@ -205,11 +209,12 @@ private slots:
     }
 
     void listing() {
-        for (const char* naam : {"TOETS_REKENEN", "TOETS_BREUKEN", "TOETS_a.txt", "toets_klein", "TOETS_", "TOETS",
-                                 "XTOETS_Y", "breuken", ".TOETS_VERBORGEN"})
+        for (const char* naam : {"TOETS_REKENEN", "TOETS_BREUKEN", "TOETS_a.txt", "toets_klein", "TOETS_",
+                                 "TOETS", "XTOETS_Y", "breuken", ".TOETS_VERBORGEN"})
             schrijfBytes(QLatin1String(naam), QByteArray(30, '#'));
         QVERIFY(QDir().mkdir(QStringLiteral("TOETS_MAP")));
-        QCOMPARE(listTests(), (QStringList{"TOETS_", "TOETS_a.txt", "TOETS_BREUKEN", "toets_klein", "TOETS_REKENEN"}));
+        QCOMPARE(listTests(),
+                 (QStringList{"TOETS_", "TOETS_a.txt", "TOETS_BREUKEN", "toets_klein", "TOETS_REKENEN"}));
     }
 
     void deleting() {
@@ -226,14 +231,20 @@ private slots:
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("bezwaar");
         const QString scheiding = QStringLiteral("Een toetsnaam mag geen / of \\ bevatten...");
-        const QString stuurteken = QStringLiteral("Een toetsnaam mag geen regeleinde of ander stuurteken bevatten...");
+        const QString stuurteken =
+            QStringLiteral("Een toetsnaam mag geen regeleinde of ander stuurteken bevatten...");
         const QString punten = QStringLiteral("Een toetsnaam mag niet alleen uit . of .. bestaan...");
         const QString lang = QStringLiteral("Deze toetsnaam is te lang, kies een kortere naam...");
-        QTest::newRow("plain") << "BREUKEN" << "";
-        QTest::newRow("blanks and signs stay") << " WEEK 3: DELEN & MAAL! " << "";
-        QTest::newRow("dots inside") << "...X.." << "";
-        QTest::newRow("three dots") << "..." << "";
-        QTest::newRow("accents") << QString(QChar(0xc9)) + "EN" << "";
+        QTest::newRow("plain") << "BREUKEN"
+                               << "";
+        QTest::newRow("blanks and signs stay") << " WEEK 3: DELEN & MAAL! "
+                                               << "";
+        QTest::newRow("dots inside") << "...X.."
+                                     << "";
+        QTest::newRow("three dots") << "..."
+                                    << "";
+        QTest::newRow("accents") << QString(QChar(0xc9)) + "EN"
+                                 << "";
         QTest::newRow("242 characters") << QString(242, 'A') << "";
         QTest::newRow("parent directory") << "../X" << scheiding;
         QTest::newRow("slash") << "A/B" << scheiding;
@@ -246,6 +257,7 @@ private slots:
         QTest::newRow("nul") << QString(QChar(0)) << stuurteken;
         QTest::newRow("delete") << QString(QChar(0x7f)) << stuurteken;
         QTest::newRow("C1 control") << QString(QChar(0x85)) << stuurteken;
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << stuurteken;
         QTest::newRow("243 characters") << QString(243, 'A') << lang;
         QTest::newRow("300 characters") << QString(300, 'A') << lang;
         QTest::newRow("long in bytes, short in characters") << QString(130, QChar(0xc9)) << lang;
@@ -284,7 +296,7 @@ private slots:
         }
     }
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> werkmap_;
     QString oud_;
 };
