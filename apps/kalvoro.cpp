@@ -1,8 +1,11 @@
 #include "platform/application.h"
 #include "platform/random.h"
+#include "shell/intro/introductie.h"
 #include "shell/kalvoroshell.h"
+#include "shell/scoreblad.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -10,7 +13,17 @@ int main(int argc, char** argv) {
 
     platform::ClockRandom random;
     Kalvoro kalvoro(random);
+    QPointer<Scoreblad> scoreblad;
     ShellHooks hooks;
+    hooks.openInfo = [](Mama& mama, int boekje) { openIntroductie(mama, boekje); };
+    hooks.openScore = [&scoreblad](Mama& mama) {
+        scoreblad = new Scoreblad(mama, mama.parentWidget());
+        platform::Forms::show(scoreblad);
+    };
+    hooks.closeOverlays = [&scoreblad] {
+        sluitIntroductie();
+        if (scoreblad) platform::Forms::unload(scoreblad);
+    };
     KalvoroShell shell(kalvoro, std::move(hooks));
     shell.start();
     return QApplication::exec();

@@ -154,12 +154,12 @@ void Mama::bouwFormulier() {
     info = platform::makeButton(this, QStringLiteral("info"), 9.75, true);
     place(info, 10320, 5280, 855, 255);
     connect(info, &QPushButton::clicked, this, [this] {
-        if (actions_.info) actions_.info();
+        if (actions_.info) actions_.info(*this);
     });
     score = platform::makeButton(this, QStringLiteral("score"), 9.75, true);
     place(score, 10320, 5520, 855, 255);
     connect(score, &QPushButton::clicked, this, [this] {
-        if (actions_.score) actions_.score();
+        if (actions_.score) actions_.score(*this);
     });
 
     terug = new platform::ClickLabel(this);
@@ -169,7 +169,7 @@ void Mama::bouwFormulier() {
     terug->installEventFilter(this);
     place(terug, 8880, 5280, 480, 480);
     connect(terug, &platform::ClickLabel::clicked, this, [this] {
-        if (actions_.terug) actions_.terug();
+        if (actions_.terug) actions_.terug(*this);
     });
 
     stopteken = new platform::ClickLabel(this);
@@ -177,7 +177,7 @@ void Mama::bouwFormulier() {
                                              platform::twipRect(0, 0, 480, 480).size(), devicePixelRatioF()));
     place(stopteken, 9480, 5280, 480, 480);
     connect(stopteken, &platform::ClickLabel::clicked, this, [this] {
-        if (actions_.stoppen) actions_.stoppen();
+        if (actions_.stoppen) actions_.stoppen(*this);
     });
 
     taakkiezen_label = platform::makeLabel(this, QStringLiteral("kiezen"), 8.25, false, donkerblauw);
@@ -219,9 +219,7 @@ void Mama::bouwFormulier() {
         k[i] = platform::makeButton(this, QLatin1String(t.caption), 8.25, true);
         place(k[i], t.left, t.top, t.width, t.height);
         k[i]->hide();
-        connect(k[i], &QPushButton::clicked, this, [this, i] {
-            if (actions_.rekenmachine) actions_.rekenmachine(i);
-        });
+        connect(k[i], &QPushButton::clicked, this, [this, i] { k_Click(i); });
     }
 
     Timer1.setInterval(1000);
@@ -547,6 +545,10 @@ void Mama::Timer1_Timer() {
     bericht[0]->setText(QString());
     setTextColor(bericht[0], paletteColor(2));
     presentatielijst->setEnabled(true);
+}
+
+void Mama::k_Click(int index) {
+    display->setText(m_.rekenmachine.k_Click(index, display->text(), g_.pakketnaam));
 }
 
 void Mama::terug_MouseMove() {

@@ -17,12 +17,12 @@ class ClickLabel;
 } // namespace platform
 
 // What the side buttons of the exercise form lead to; the shell fills these in.
+class Mama;
 struct MamaActions {
-    std::function<void()> info;   // first introduction page of the booklet
-    std::function<void()> score;  // score sheet
-    std::function<void()> terug;  // back to the edition's menu
-    std::function<void()> stoppen; // end the program
-    std::function<void(int)> rekenmachine; // a calculator key
+    std::function<void(Mama&)> info;    // first introduction page of the booklet
+    std::function<void(Mama&)> score;   // score sheet
+    std::function<void(Mama&)> terug;   // back to the edition's menu
+    std::function<void(Mama&)> stoppen; // end the program
 };
 
 // The exercise form: the list of titles, the question, the answer buttons, the messages, the
@@ -41,6 +41,7 @@ public:
     void alternatief_Click(int index);
     void uitleggeven_Click();
     void Timer1_Timer();
+    void k_Click(int index);
     void terug_MouseMove();
     void Timer2_Timer();
 

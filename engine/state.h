@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rekenmachine.h"
 #include "exercises/catalogue.h"
 #include "exercises/oefening.h"
 #include "platform/picture.h"
@@ -40,6 +41,7 @@ struct MamaState {
     QString goedeletter;
     qint16 pogingen = 0;
     qint16 tijdteller = 0;
+    Rekenmachine rekenmachine; // its registers outlive the form
 };
 
 // Everything the practice program keeps for the whole run.

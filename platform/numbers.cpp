@@ -109,6 +109,14 @@ QString outOfRange(double value) {
 } // namespace
 
 QString numberText(double value, Precision precision) {
+    // Whole numbers within the significant digits are by far the most common: write them
+    // straight away.
+    const double limit = isSingle(precision) ? 1e7 : 1e15;
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < limit &&
+        (!isSingle(precision) || static_cast<double>(static_cast<float>(value)) == value)) {
+        const auto whole = static_cast<qint64>(value);
+        return whole < 0 ? QString::number(whole) : QLatin1Char(' ') + QString::number(whole);
+    }
     const auto d = roundedFor(value, precision);
     if (!d) return outOfRange(value);
     // Beyond the significant digits the plain form would show invented zeros; far below 1 it

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -67,6 +68,20 @@ QBrush fillBrush(const PictureItem& item) {
     default:
         return QBrush(Qt::NoBrush);
     }
+}
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// How many lines a text prints as: a CR, an LF or a CR LF ends one.
+qsizetype lineCount(const QString& text) {
+    qsizetype lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n') ++lines;
+        else if (text[i] == u'\r' && !(i + 1 < text.size() && text[i + 1] == u'\n')) ++lines;
+    }
+    return lines;
 }
 
 QStringList splitLines(const QString& text) {
@@ -212,23 +227,39 @@ Picture::Picture(int widthTwips, int heightTwips, QObject* parent)
 void Picture::setSize(int widthTwips, int heightTwips) {
     width_ = widthTwips;
     height_ = heightTwips;
-    emit changed();
+    notify();
 }
 
 void Picture::setBackColor(const QColor& color) {
     backColor_ = color;
     items_.clear();
     setCurrent(0, 0);
-    emit changed();
+    notify();
 }
 
 void Picture::clear() {
     items_.clear();
     setCurrent(0, 0);
-    emit changed();
+    notify();
 }
 
 void Picture::print(const QString& text, bool lineEnd) {
+    if (!hasLineBreak(text)) {
+        // The common case, without splitting.
+        if (!text.isEmpty()) {
+            PictureItem item = styled(PictureItem::Kind::Text, foreColor_);
+            item.p1 = QPointF(currentX_, currentY_);
+            item.p2 = item.p1;
+            item.text = text;
+            items_.push_back(std::move(item));
+        }
+        if (lineEnd)
+            setCurrent(0, currentY_ + textMetrics(fontSize_, bold_, italic_).lineSpacing());
+        else
+            currentX_ += textMetrics(fontSize_, bold_, italic_).horizontalAdvance(text);
+        notify();
+        return;
+    }
     const QStringList lines = splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& part = lines[i];
@@ -244,7 +275,7 @@ void Picture::print(const QString& text, bool lineEnd) {
         else
             currentX_ += textWidth(part);
     }
-    emit changed();
+    notify();
 }
 
 void Picture::line(double x1, double y1, double x2, double y2, const QColor& color, Box box) {
@@ -253,7 +284,7 @@ void Picture::line(double x1, double y1, double x2, double y2, const QColor& col
     item.p2 = QPointF(x2, y2);
     item.filledBox = box == Box::Filled;
     setCurrent(x2, y2);
-    add(item);
+    add(std::move(item));
 }
 
 void Picture::line(double x1, double y1, double x2, double y2, Box box) {
@@ -280,7 +311,7 @@ void Picture::arc(double x, double y, double radius, const QColor& color, double
     item.startAngle = normalAngle(start);
     item.endAngle = normalAngle(end);
     item.arc = item.startAngle != item.endAngle;
-    add(item);
+    add(std::move(item));
 }
 
 void Picture::point(double x, double y, const QColor& color) {
@@ -288,7 +319,7 @@ void Picture::point(double x, double y, const QColor& color) {
     item.p1 = QPointF(x, y);
     item.p2 = item.p1;
     setCurrent(x, y);
-    add(item);
+    add(std::move(item));
 }
 
 void Picture::setBackgroundBitmap(const QString& fileName) {
@@ -312,11 +343,12 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
             bitmap_.load(QDir::current().filePath(fileName));
         }
     }
-    emit changed();
+    notify();
 }
 
 double Picture::textWidth(const QString& text) const {
     const QFontMetricsF& metrics = textMetrics(fontSize_, bold_, italic_);
+    if (!hasLineBreak(text)) return metrics.horizontalAdvance(text);
     double widest = 0;
     for (const QString& part : splitLines(text))
         widest = std::max(widest, metrics.horizontalAdvance(part));
@@ -325,7 +357,7 @@ double Picture::textWidth(const QString& text) const {
 
 double Picture::textHeight(const QString& text) const {
     const QFontMetricsF& metrics = textMetrics(fontSize_, bold_, italic_);
-    return metrics.lineSpacing() * splitLines(text).size();
+    return metrics.lineSpacing() * static_cast<double>(lineCount(text));
 }
 
 void Picture::refresh() {
@@ -402,9 +434,19 @@ const QFontMetricsF& Picture::textMetrics(double points, bool bold, bool italic)
     return it.value();
 }
 
+void Picture::notify() {
+    // Thousands of items a second are drawn with no view attached (tests, sweeps, the test
+    // runner's set-up); only a view needs to hear of each one.
+    if (watched_) emit changed();
+}
+
+void Picture::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&Picture::changed)) watched_ = true;
+}
+
 void Picture::add(PictureItem item) {
     items_.push_back(std::move(item));
-    emit changed();
+    notify();
 }
 
 PictureItem Picture::ellipse(double x, double y, double radius, const QColor& color, double aspect) {

@@ -163,7 +163,11 @@ class Picture : public QObject {
   signals:
     void changed();
 
-  private:
+  protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    void notify();
     void add(PictureItem item);
     PictureItem styled(PictureItem::Kind kind, const QColor& color) const;
     PictureItem ellipse(double x, double y, double radius, const QColor& color, double aspect);
@@ -182,6 +186,7 @@ class Picture : public QObject {
     QImage bitmap_;
     std::shared_ptr<QSvgRenderer> svg_; // a compiled-in drawing, parsed once per program
     std::vector<PictureItem> items_;
+    bool watched_ = false; // a view listens to changed()
 };
 
 } // namespace platform

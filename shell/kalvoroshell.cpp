@@ -30,30 +30,14 @@ QWidget* KalvoroShell::parentForForms() const {
 Mama* KalvoroShell::mama() {
     if (mama_ && platform::Forms::isLoaded(mama_)) return mama_;
 
-    // The buttons act on the form that carries them, which exists only once the actions do.
-    auto self = std::make_shared<QPointer<Mama>>();
     MamaActions actions;
-    actions.info = [this, self] {
-        if (*self) info_Click(**self);
-    };
-    actions.score = [this, self] {
-        if (*self) score_Click(**self);
-    };
-    actions.terug = [this, self] {
-        if (*self) terug_Click(**self);
-    };
-    actions.stoppen = [this] { stopteken_Click(); };
-    actions.rekenmachine = [this, self](int toets) {
-        if (*self && hooks_.rekenmachine) hooks_.rekenmachine(**self, toets);
-    };
+    actions.info = [this](Mama& m) { info_Click(m); };
+    actions.score = [this](Mama& m) { score_Click(m); };
+    actions.terug = [this](Mama& m) { terug_Click(m); };
+    actions.stoppen = [this](Mama&) { stopteken_Click(); };
 
     auto* mama = new Mama(kalvoro_, std::move(actions), parentForForms());
-    *self = mama;
     mama_ = mama;
-    // The edition cannot change during a run, so the hint beside the back button is fixed.
-    mama->taakkiezen_label->setText(kalvoro_.globalen.pakketnaam == boekjeseditie
-                                        ? QStringLiteral("boekje kiezen")
-                                        : QStringLiteral("taak kiezen"));
     centreOnScreen(mama);
     return mama;
 }

@@ -21,8 +21,6 @@ struct ShellHooks {
     // Unloads a score sheet or introduction page still open over the exercise form; runs before
     // the back button leaves the exercise form.
     std::function<void()> closeOverlays;
-    // A key of the on-screen calculator (0 to 20) on the exercise form.
-    std::function<void(Mama&, int toets)> rekenmachine;
 };
 
 // The practice program's road through its forms: the background, the edition choice, the

@@ -11,7 +11,8 @@ Info2_boekje3::Info2_boekje3(const IntroContext& context) : IntroPagina(setVanBo
 
 void Info2_boekje3::Form_Load() {
     IntroPagina::Form_Load();
-    labeltje->setText(QLatin1Char('1') + platform::charFromCode(190) + QLatin1String(" is meer dan 1 waard."));
+    labeltje->setText(QLatin1Char('1') + platform::charFromCode(190) +
+                      QLatin1String(" is meer dan 1 waard."));
 }
 
 Info3_boekje5::Info3_boekje5(const IntroContext& context) : IntroPagina(setVanBoekje(5), 3, context) {

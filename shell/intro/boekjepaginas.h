@@ -5,7 +5,7 @@
 // The second page of booklet 3: its last panel line shows one and three quarters.
 class Info2_boekje3 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info2_boekje3(const IntroContext& context);
     void Form_Load() override;
 
@@ -16,7 +16,7 @@ public:
 // button into "sommen maken"; the second press returns to the exercises.
 class Info3_boekje5 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info3_boekje5(const IntroContext& context);
     void verder_Click() override;
 

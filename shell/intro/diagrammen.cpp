@@ -56,42 +56,42 @@ const char* const uitlegBalk[] = {
     "aangegeven. In dit voorbeeld zijn dat",
 };
 const char* const uitlegMannetjeVrouwtje[] = {
-    "Om verschillen tussen twee groepen te",
-    "laten zien (bijvoorbeeld mannen en",
-    "vrouwen), gebruik je een grafiek zoals",
-    "hierboven. Eigenlijk zijn het twee",
-    "staafdiagrammen, maar de staven staan",
-    "niet rechtop: ze liggen (horizontaal).",
+    "Om verschillen tussen twee groepen te",  "laten zien (bijvoorbeeld mannen en",
+    "vrouwen), gebruik je een grafiek zoals", "hierboven. Eigenlijk zijn het twee",
+    "staafdiagrammen, maar de staven staan",  "niet rechtop: ze liggen (horizontaal).",
     "Zo kun je de groepen goed vergelijken.",
 };
 
 // A button whose caption may take two lines, as "mannetje/ vrouwtje" does on its tall button.
 class TweeRegelKnop : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 };
 
-int trek(platform::Random& random, int bereik) { return static_cast<int>(random.next() * bereik); }
+int trek(platform::Random& random, int bereik) {
+    return static_cast<int>(random.next() * bereik);
+}
 
 void tekst(Picture& venster, double x, double y, const QString& tekst) {
     venster.setCurrent(x, y);
     venster.print(tekst);
 }
 
-template <std::size_t N>
-void uitleg(Picture& venster, double x, double y, const char* const (&regels)[N]) {
-    for (std::size_t i = 0; i < N; ++i) tekst(venster, x, y + 200.0 * static_cast<double>(i), QString::fromUtf8(regels[i]));
+template <std::size_t N> void uitleg(Picture& venster, double x, double y, const char* const (&regels)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        tekst(venster, x, y + 200.0 * static_cast<double>(i), QString::fromUtf8(regels[i]));
 }
 
 } // namespace
@@ -139,7 +139,8 @@ void tekenStaaf(Picture& venster, platform::Random& random) {
         const char* maand;
     } maanden[12] = {{600, "ja"},  {920, "fe"},  {1220, "ma"}, {1540, "ap"}, {1850, "me"}, {2200, "ju"},
                      {2530, "ju"}, {2790, "au"}, {3120, "se"}, {3420, "ok"}, {3770, "no"}, {4100, "de"}};
-    for (const auto& m : maanden) tekst(venster, m.x, 1700, QLatin1String(m.maand));
+    for (const auto& m : maanden)
+        tekst(venster, m.x, 1700, QLatin1String(m.maand));
 
     venster.setForeColor(zwart);
     uitleg(venster, 500, 2000, uitlegStaaf);
@@ -185,7 +186,10 @@ void tekenSector(Picture& venster, int grafiek) {
         tekst(venster, 2100, 600, QStringLiteral("17%"));
         tekst(venster, 2500, 1200, QStringLiteral("50%"));
     } else {
-        vul({{0, 0.333 * pi, 12}, {0.333 * pi, 0.67 * pi, 14}, {0.67 * pi, 1.333 * pi, 3}, {1.333 * pi, 0, 4}});
+        vul({{0, 0.333 * pi, 12},
+             {0.333 * pi, 0.67 * pi, 14},
+             {0.67 * pi, 1.333 * pi, 3},
+             {1.333 * pi, 0, 4}});
         venster.circle(mx, my, 715, zwart);
         const double c = 710 * std::cos(0.333 * pi), s = 710 * std::sin(0.333 * pi);
         lijn(mx, my, 700, 0);
@@ -218,7 +222,8 @@ void tekenLijn(Picture& venster, platform::Random& random) {
         venster.lineStep(800 + 200 * i, 1480, 0, -1280, paletteColor(7));
         venster.lineStep(900 + 200 * i, 1480, 0, -1280, blauw);
     }
-    for (int i = 1; i <= 4; ++i) venster.lineStep(910, 1500 - 300 * i, 3490, 0, blauw);
+    for (int i = 1; i <= 4; ++i)
+        venster.lineStep(910, 1500 - 300 * i, 3490, 0, blauw);
 
     // The kilometres take whatever colour the chart before left.
     tekst(venster, 540, 1450, QStringLiteral(" 0"));
@@ -243,7 +248,8 @@ void tekenLijn(Picture& venster, platform::Random& random) {
 
     // Twips covered in each tenth of an hour: slower in the middle of the race.
     int d[18] = {};
-    for (int i = 1; i <= 17; ++i) d[i] = 10 * trek(random, 5) + (i >= 7 && i <= 12 ? 60 : 90);
+    for (int i = 1; i <= 17; ++i)
+        d[i] = 10 * trek(random, 5) + (i >= 7 && i <= 12 ? 60 : 90);
 
     double y = 1500;
     for (int i = 0; i <= 16; ++i) {
@@ -259,7 +265,8 @@ void tekenLijn(Picture& venster, platform::Random& random) {
 std::array<int, 4> tekenBalk(Picture& venster, platform::Random& random) {
     venster.clear();
     std::array<int, 4> p{};
-    for (int i = 0; i < 3; ++i) p[static_cast<std::size_t>(i)] = 10 * trek(random, 3) + 10;
+    for (int i = 0; i < 3; ++i)
+        p[static_cast<std::size_t>(i)] = 10 * trek(random, 3) + 10;
     p[3] = 100 - p[0] - p[1] - p[2];
 
     static const int kleuren[4] = {1, 12, 14, 0};
@@ -272,7 +279,8 @@ std::array<int, 4> tekenBalk(Picture& venster, platform::Random& random) {
     const QColor blauw = paletteColor(1);
     venster.setDrawWidth(2);
     venster.lineStep(500, 1200, 4000, 0, blauw);
-    for (int i = 0; i <= 10; ++i) venster.lineStep(500 + 400 * i, 1200, 0, -50, blauw);
+    for (int i = 0; i <= 10; ++i)
+        venster.lineStep(500 + 400 * i, 1200, 0, -50, blauw);
 
     venster.setForeColor(blauw);
     tekst(venster, 400, 1350, QStringLiteral("0"));
@@ -286,9 +294,9 @@ std::array<int, 4> tekenBalk(Picture& venster, platform::Random& random) {
     uitleg(venster, 500, 1600, uitlegBalk);
     using platform::numberText;
     tekst(venster, 500, 1600 + 7 * 200,
-          QStringLiteral("(van links naar rechts)") + numberText(p[0]) + QStringLiteral("%,") + numberText(p[1]) +
-              QStringLiteral("%,") + numberText(p[2]) + QStringLiteral("% en") + numberText(p[3]) +
-              QStringLiteral(" %."));
+          QStringLiteral("(van links naar rechts)") + numberText(p[0]) + QStringLiteral("%,") +
+              numberText(p[1]) + QStringLiteral("%,") + numberText(p[2]) + QStringLiteral("% en") +
+              numberText(p[3]) + QStringLiteral(" %."));
     return p;
 }
 
@@ -307,15 +315,16 @@ void tekenMannetjeVrouwtje(Picture& venster, platform::Random& random) {
     tekst(venster, 3300, 1600, QStringLiteral("20 %"));
 
     venster.setDrawWidth(1);
-    for (int i = 0; i <= 3; ++i) venster.lineStep(2180 - 200 * i, 1480, 0, -1300, paletteColor(7));
-    for (int i = 0; i <= 3; ++i) venster.lineStep(2800 + 200 * i, 1480, 0, -1300, paletteColor(7));
+    for (int i = 0; i <= 3; ++i)
+        venster.lineStep(2180 - 200 * i, 1480, 0, -1300, paletteColor(7));
+    for (int i = 0; i <= 3; ++i)
+        venster.lineStep(2800 + 200 * i, 1480, 0, -1300, paletteColor(7));
 
     int lengte[9] = {};
-    for (int k = 1; k <= 8; ++k) lengte[k] = 200 * trek(random, 4) + 200;
+    for (int k = 1; k <= 8; ++k)
+        lengte[k] = 200 * trek(random, 4) + 200;
 
-    static const struct {
-        int y, kleur;
-    } rijen[5] = {{}, {1200, 1}, {900, 13}, {600, 12}, {300, 9}};
+    static const struct { int y, kleur; } rijen[5] = {{}, {1200, 1}, {900, 13}, {600, 12}, {300, 9}};
     for (int k = 1; k <= 4; ++k)
         venster.lineStep(2370, rijen[k].y, -lengte[k], 200, paletteColor(rijen[k].kleur), Box::Filled);
     for (int k = 1; k <= 4; ++k)
@@ -353,7 +362,9 @@ Info3_boekje4::Info3_boekje4(const IntroContext& context) : IntroPagina(setVanBo
     }
 }
 
-void Info3_boekje4::Command1_Click() { tekenStaaf(*venster->picture(), random()); }
+void Info3_boekje4::Command1_Click() {
+    tekenStaaf(*venster->picture(), random());
+}
 
 void Info3_boekje4::Command2_Click() {
     sectorgrafiek += 1;
@@ -361,8 +372,14 @@ void Info3_boekje4::Command2_Click() {
     tekenSector(*venster->picture(), sectorgrafiek);
 }
 
-void Info3_boekje4::Command3_Click() { tekenLijn(*venster->picture(), random()); }
+void Info3_boekje4::Command3_Click() {
+    tekenLijn(*venster->picture(), random());
+}
 
-void Info3_boekje4::Command4_Click() { tekenBalk(*venster->picture(), random()); }
+void Info3_boekje4::Command4_Click() {
+    tekenBalk(*venster->picture(), random());
+}
 
-void Info3_boekje4::Command5_Click() { tekenMannetjeVrouwtje(*venster->picture(), random()); }
+void Info3_boekje4::Command5_Click() {
+    tekenMannetjeVrouwtje(*venster->picture(), random());
+}

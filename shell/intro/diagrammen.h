@@ -21,7 +21,7 @@ void tekenMannetjeVrouwtje(platform::Picture& venster, platform::Random& random)
 // The third page of booklet 4: five buttons, each showing one kind of chart.
 class Info3_boekje4 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info3_boekje4(const IntroContext& context);
     void Command1_Click();
     void Command2_Click();

@@ -13,7 +13,9 @@
 using platform::paletteColor;
 
 namespace {
-int trek(platform::Random& random, int bereik) { return static_cast<int>(std::floor(random.next() * bereik)); }
+int trek(platform::Random& random, int bereik) {
+    return static_cast<int>(std::floor(random.next() * bereik));
+}
 } // namespace
 
 Getallenlijnvoorbeeld tekenGetallenlijn(platform::Picture& rh, platform::Random& random, int& variant) {
@@ -81,4 +83,6 @@ Info3_boekje11::Info3_boekje11(const IntroContext& context) : IntroPagina(setVan
     rh = maakPlaatje("rh", 2640, 1200, 3855, 2535, QColor(192, 192, 192));
 }
 
-void Info3_boekje11::vb_Click() { tekenGetallenlijn(*rh->picture(), random(), staat().getallenlijnVariant); }
+void Info3_boekje11::vb_Click() {
+    tekenGetallenlijn(*rh->picture(), random(), staat().getallenlijnVariant);
+}

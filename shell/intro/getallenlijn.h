@@ -24,7 +24,7 @@ Getallenlijnvoorbeeld tekenGetallenlijn(platform::Picture& rh, platform::Random&
 // The third page of booklet 11: each press on VOORBEELD draws a random number on a number line.
 class Info3_boekje11 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info3_boekje11(const IntroContext& context);
     void vb_Click();
 

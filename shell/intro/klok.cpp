@@ -14,7 +14,7 @@ using platform::paletteColor;
 
 namespace {
 
-// The clock's own rounded circle constants.
+// The clock reckons with pi rounded to 3.14.
 constexpr double kwartslag = 1.57;
 constexpr double volleSlag = 6.28;
 constexpr double middenX = 1120, middenY = 1020;
@@ -35,12 +35,13 @@ struct Minuutwoorden {
 };
 // By minuten / 5 - 2.
 constexpr Minuutwoorden minuutwoorden[10] = {
-    {"tien over", 0},      {"kwart over", 0},     {"tien voor half", 1}, {"vijf voor half", 1}, {"half", 1},
-    {"vijf over half", 1}, {"tien over half", 1}, {"kwart voor", 1},     {"tien voor", 1},      {"vijf voor", 1},
+    {"tien over", 0}, {"kwart over", 0},     {"tien voor half", 1}, {"vijf voor half", 1},
+    {"half", 1},      {"vijf over half", 1}, {"tien over half", 1}, {"kwart voor", 1},
+    {"tien voor", 1}, {"vijf voor", 1},
 };
 
-const char* const uurwoorden[13] = {"",     "",      "twee", "drie",  "vier", "vijf",  "zes",
-                                    "zeven", "acht", "negen", "tien", "elf", "twaalf"};
+const char* const uurwoorden[13] = {"",      "",     "twee",  "drie", "vier", "vijf",  "zes",
+                                    "zeven", "acht", "negen", "tien", "elf",  "twaalf"};
 
 QString uurwoord(int h) {
     if (h == 1) return platform::charFromCode(233) + platform::charFromCode(233) + QLatin1Char('n');
@@ -87,7 +88,8 @@ void tekenWijzers(platform::Picture& klok, const KlokTijd& tijd) {
     klok.clear();
     klok.setBackgroundBitmap(QStringLiteral("wijzerplaat"));
     klok.setDrawWidth(2);
-    const double a = kwartslag - tijd.uur * (1.0 / 12) * volleSlag - tijd.minuten / 60.0 * (1.0 / 12) * volleSlag;
+    const double a =
+        kwartslag - tijd.uur * (1.0 / 12) * volleSlag - tijd.minuten / 60.0 * (1.0 / 12) * volleSlag;
     klok.lineStep(middenX, middenY, 500 * std::cos(a), -500 * std::sin(a), paletteColor(1));
     const double b = kwartslag - tijd.minuten / 60.0 * volleSlag;
     klok.lineStep(middenX, middenY, 650 * std::cos(b), -650 * std::sin(b), paletteColor(1));
@@ -148,7 +150,9 @@ Info3_boekje6::Info3_boekje6(const IntroContext& context) : IntroPagina(setVanBo
     connect(voorbeeld, &QPushButton::clicked, this, &Info3_boekje6::voorbeeld_Click);
 }
 
-void Info3_boekje6::voorbeeld_Click() { toonTijd(trekKloktijd(random())); }
+void Info3_boekje6::voorbeeld_Click() {
+    toonTijd(trekKloktijd(random()));
+}
 
 void Info3_boekje6::toonTijd(const KlokTijd& tijd) {
     tekenWijzers(*Picture1->picture(), tijd);

@@ -36,7 +36,7 @@ void tekenCijfer(platform::Picture& picture, double x, double y, int cijfer);
 // The third page of booklet 6: each press on VOORBEELD shows a new random time three ways.
 class Info3_boekje6 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info3_boekje6(const IntroContext& context);
     void voorbeeld_Click();
     void toonTijd(const KlokTijd& tijd);

@@ -36,7 +36,8 @@ QLabel* maakTekstregel(QWidget* parent, const QString& tekst, const Opmaak& opma
 } // namespace
 
 IntroPagina::IntroPagina(int set, int blad, IntroContext context)
-    : Form(6720, 4440, context.mama ? context.mama->parentWidget() : nullptr), set_(set), blad_(blad), context_(std::move(context)) {
+    : Form(6720, 4440, context.mama ? context.mama->parentWidget() : nullptr), set_(set), blad_(blad),
+      context_(std::move(context)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     bouw(paginaOntwerp(set, blad));
@@ -57,7 +58,8 @@ void IntroPagina::bouw(const PaginaOntwerp& ontwerp) {
     Label13->setPalette(p);
     place(Label13, 0, 0, 6735, 375);
 
-    for (const Onderdeel& onderdeel : ontwerp.inhoud) maak(onderdeel);
+    for (const Onderdeel& onderdeel : ontwerp.inhoud)
+        maak(onderdeel);
 
     const Knopontwerp& k = ontwerp.verder;
     verder = platform::makeButton(this, QString::fromUtf8(k.tekst), 9.75, true);
@@ -157,7 +159,8 @@ void IntroPagina::Form_Unload() {
     context_.mama->presentatielijst->update();
 }
 
-Vorm::Vorm(Soort soort, const QColor& kleur, QWidget* parent) : QWidget(parent), soort_(soort), kleur_(kleur) {
+Vorm::Vorm(Soort soort, const QColor& kleur, QWidget* parent)
+    : QWidget(parent), soort_(soort), kleur_(kleur) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

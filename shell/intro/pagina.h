@@ -36,10 +36,10 @@ struct Onderdeel {
     enum class Soort { Tekst, Paneel, Plaatje, Cirkel, Blok };
     Soort soort = Soort::Tekst;
     int left = 0, top = 0, width = 0, height = 0;
-    const char* tekst = "";           // Tekst: lines split by '\n'; Plaatje: the drawing's name
-    const Opmaak* opmaak = nullptr;   // Tekst only
-    QRgb kleur = 0;                   // Paneel, Blok: fill; Cirkel: outline
-    const char* naam = nullptr;       // the control's name where a handler needs it
+    const char* tekst = "";         // Tekst: lines split by '\n'; Plaatje: the drawing's name
+    const Opmaak* opmaak = nullptr; // Tekst only
+    QRgb kleur = 0;                 // Paneel, Blok: fill; Cirkel: outline
+    const char* naam = nullptr;     // the control's name where a handler needs it
 };
 
 struct Knopontwerp {
@@ -75,7 +75,7 @@ struct IntroContext {
 // the third page, back to the exercise form.
 class IntroPagina : public platform::Form {
     Q_OBJECT
-public:
+  public:
     // A window over the exercise form's parent (the background form), like every form.
     IntroPagina(int set, int blad, IntroContext context);
 
@@ -90,7 +90,7 @@ public:
     QLabel* Label13 = nullptr;
     QPushButton* verder = nullptr;
 
-protected:
+  protected:
     // Unloads the page and makes the exercise form the active form again.
     void terugNaarMama();
     // A picture box of the page with its own picture, in the page's bold font.
@@ -98,9 +98,8 @@ protected:
                                       const QColor& achtergrond);
     platform::Random& random() { return *context_.random; }
     IntroductieStaat& staat() { return *context_.staat; }
-    const IntroContext& context() const { return context_; }
 
-private:
+  private:
     void bouw(const PaginaOntwerp& ontwerp);
     void maak(const Onderdeel& onderdeel);
 
@@ -115,14 +114,14 @@ IntroPagina* maakPagina(int set, int blad, const IntroContext& context);
 // A filled box or a circle outline, as the pages draw panels and shapes.
 class Vorm : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Soort { Vlak, Cirkel, Blok };
     Vorm(Soort soort, const QColor& kleur, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Soort soort_;
     QColor kleur_;
 };

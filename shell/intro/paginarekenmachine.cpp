@@ -17,7 +17,7 @@ enum Toets {
     min = 14,
     maal = 15,
     delen = 16,
-    geheugenPlus = 17, // "M+"
+    geheugenPlus = 17,  // "M+"
     geheugenTerug = 18, // "MR"
     procent = 19,
     isGelijk = 20,

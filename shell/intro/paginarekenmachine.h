@@ -9,7 +9,7 @@
 // keeping the display, and its "C", "AC", "M+" and result rules differ. The registers last
 // for the whole run.
 class PaginaRekenmachine {
-public:
+  public:
     static constexpr int aantalRegisters = 10;
 
     // One key press, index 0 to 20 as the keys are numbered; `display` is what the display
@@ -19,7 +19,7 @@ public:
     // Register 0 to 9; all "" until the first press.
     const QString& rekenregister(int nummer) const { return r_.at(static_cast<std::size_t>(nummer)); }
 
-private:
+  private:
     QString& r(int nummer) { return r_.at(static_cast<std::size_t>(nummer)); }
     std::array<QString, aantalRegisters> r_;
 };

@@ -7,7 +7,7 @@ class QFrame;
 // The third page of booklet 12: a small working calculator of its own on the page.
 class Info3_boekje12 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info3_boekje12(const IntroContext& context);
     void k_Click(int index);
 

@@ -8,7 +8,7 @@
 // a quarter each second. A timer paces it, so the page keeps responding while it runs.
 class Info2_boekje9 : public IntroPagina {
     Q_OBJECT
-public:
+  public:
     explicit Info2_boekje9(const IntroContext& context);
     void balk_Click();
 
@@ -16,7 +16,7 @@ public:
     QPushButton* balk = nullptr;
     QTimer balkTimer;
 
-private:
+  private:
     // Covers the next quarter of the bar, from the left.
     void dekAf();
     int stap_ = 0;

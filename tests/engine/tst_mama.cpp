@@ -122,6 +122,7 @@ private slots:
     void rightAnswerStopsTheClock();
     void untimedExerciseStopsTheTimer();
     void calculatorShownOnRequest();
+    void calculatorKeysShowOnTheDisplay();
     void unknownScriptCommandCountsNothing();
     void sameTitleAddsToItsRow();
     void reviewListDrawsOneGroupPerTask();
@@ -428,6 +429,13 @@ void TestMama::calculatorShownOnRequest() {
     f.start(1, &tips);
     QVERIFY(f.mama->display->isHidden());
     QVERIFY(f.mama->k[20]->isHidden());
+}
+
+void TestMama::calculatorKeysShowOnTheDisplay() {
+    Fixture f({0.0f}, "boekje01");
+    f.start(0, &metRekenmachine);
+    for (int key : {1, 0, 16, 3, 20}) f.mama->k[key]->click();
+    QCOMPARE(f.mama->display->text(), QString("3,333333333"));
 }
 
 void TestMama::unknownScriptCommandCountsNothing() {

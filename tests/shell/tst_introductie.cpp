@@ -28,7 +28,9 @@ using Kind = PictureItem::Kind;
 
 namespace {
 
-void opruimen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void opruimen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QList<IntroPagina*> openPaginas() {
     QList<IntroPagina*> open;
@@ -48,7 +50,8 @@ struct Oefenformulier {
         context = {mama, &random, &staat};
     }
     ~Oefenformulier() {
-        for (IntroPagina* p : openPaginas()) Forms::unload(p);
+        for (IntroPagina* p : openPaginas())
+            Forms::unload(p);
         Forms::unload(mama);
         opruimen();
     }
@@ -57,11 +60,11 @@ struct Oefenformulier {
 
     QStringList lijst() const {
         QStringList l;
-        for (int i = 0; i < mama->presentatielijst->count(); ++i) l << mama->presentatielijst->item(i)->text();
+        for (int i = 0; i < mama->presentatielijst->count(); ++i)
+            l << mama->presentatielijst->item(i)->text();
         return l;
     }
-    template <typename T>
-    T* pagina(int boekje, int blad) {
+    template <typename T> T* pagina(int boekje, int blad) {
         auto* p = qobject_cast<T*>(maakPagina(setVanBoekje(boekje), blad, context));
         Forms::show(p);
         return p;
@@ -99,7 +102,8 @@ const QString een = QString(QChar(0xe9)) + QChar(0xe9) + QLatin1Char('n');
 
 // The seven-segment digit drawn at (x, 200): read back from its lit (yellow) segments.
 int cijferOp(const platform::Picture& p, double x) {
-    static const QPointF begin[7] = {{25, 50}, {50, 25}, {225, 50}, {225, 275}, {50, 475}, {25, 275}, {50, 250}};
+    static const QPointF begin[7] = {{25, 50},  {50, 25},  {225, 50}, {225, 275},
+                                     {50, 475}, {25, 275}, {50, 250}};
     static const unsigned vormen[10] = {0b0111111, 0b0001100, 0b1110110, 0b1011110, 0b1001101,
                                         0b1011011, 0b1111011, 0b0001110, 0b1111111, 0b1011111};
     unsigned aan = 0;
@@ -116,7 +120,7 @@ int cijferOp(const platform::Picture& p, double x) {
 class TestIntroductie : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
 
     void chain_data();
@@ -169,18 +173,42 @@ void TestIntroductie::chain_data() {
     QTest::addColumn<QString>("opschrift");
     QTest::addColumn<QString>("onderwerp");
 
-    QTest::newRow("booklet 1") << 1 << "1" << "info 'BOEKJE 1'" << "Procenten";
-    QTest::newRow("booklet 2") << 2 << "2" << "info 'BOEKJE 2'" << "Verhoudingen";
-    QTest::newRow("booklet 3") << 3 << "3" << "info 'BOEKJE 3'" << "Breuken";
-    QTest::newRow("booklet 4") << 4 << "4" << "info 'BOEKJE 4'" << "Grafieken";
-    QTest::newRow("booklet 5") << 5 << "5" << "info 'BOEKJE 5'" << "Geld";
-    QTest::newRow("booklet 6") << 6 << "6" << "info 'BOEKJE 6'" << "Tijd";
-    QTest::newRow("booklet 7") << 7 << "7_8" << "info 'BOEKJE 7 en 8'" << "Meten en meetkunde";
-    QTest::newRow("booklet 8") << 8 << "7_8" << "info 'BOEKJE 7 en 8'" << "Meten en meetkunde";
-    QTest::newRow("booklet 9") << 9 << "9" << "info 'BOEKJE 9'" << "Hoofdrekenen";
-    QTest::newRow("booklet 10") << 10 << "10" << "info 'BOEKJE 10'" << "Schatten";
-    QTest::newRow("booklet 11") << 11 << "11" << "info 'BOEKJE 11'" << "Getalkennis";
-    QTest::newRow("booklet 12") << 12 << "12" << "info 'BOEKJE 12'" << "Cijferen";
+    QTest::newRow("booklet 1") << 1 << "1"
+                               << "info 'BOEKJE 1'"
+                               << "Procenten";
+    QTest::newRow("booklet 2") << 2 << "2"
+                               << "info 'BOEKJE 2'"
+                               << "Verhoudingen";
+    QTest::newRow("booklet 3") << 3 << "3"
+                               << "info 'BOEKJE 3'"
+                               << "Breuken";
+    QTest::newRow("booklet 4") << 4 << "4"
+                               << "info 'BOEKJE 4'"
+                               << "Grafieken";
+    QTest::newRow("booklet 5") << 5 << "5"
+                               << "info 'BOEKJE 5'"
+                               << "Geld";
+    QTest::newRow("booklet 6") << 6 << "6"
+                               << "info 'BOEKJE 6'"
+                               << "Tijd";
+    QTest::newRow("booklet 7") << 7 << "7_8"
+                               << "info 'BOEKJE 7 en 8'"
+                               << "Meten en meetkunde";
+    QTest::newRow("booklet 8") << 8 << "7_8"
+                               << "info 'BOEKJE 7 en 8'"
+                               << "Meten en meetkunde";
+    QTest::newRow("booklet 9") << 9 << "9"
+                               << "info 'BOEKJE 9'"
+                               << "Hoofdrekenen";
+    QTest::newRow("booklet 10") << 10 << "10"
+                                << "info 'BOEKJE 10'"
+                                << "Schatten";
+    QTest::newRow("booklet 11") << 11 << "11"
+                                << "info 'BOEKJE 11'"
+                                << "Getalkennis";
+    QTest::newRow("booklet 12") << 12 << "12"
+                                << "info 'BOEKJE 12'"
+                                << "Cijferen";
 }
 
 // From the info button through the three pages and back, one page open at a time, and the
@@ -204,7 +232,8 @@ void TestIntroductie::chain() {
         // Booklet 11's first two captions end in a second apostrophe.
         QCOMPARE(pagina->windowTitle(), boekje == 11 && blad < 3 ? opschrift + QLatin1Char('\'') : opschrift);
         // Booklet 5 writes its first header without a blank before the dash.
-        const QString scheiding = boekje == 5 && blad == 1 ? QStringLiteral("- blad ") : QStringLiteral(" - blad ");
+        const QString scheiding =
+            boekje == 5 && blad == 1 ? QStringLiteral("- blad ") : QStringLiteral(" - blad ");
         QCOMPARE(pagina->Label13->text(), onderwerp + scheiding + QString::number(blad));
         QCOMPARE(f.lijst(), f.titels); // the exercise form stays as it was underneath
         QVERIFY(Forms::isLoaded(f.mama));
@@ -254,7 +283,8 @@ void TestIntroductie::closingHandsBackOnce() {
 
 void TestIntroductie::otherNumbersOpenNothing() {
     Oefenformulier f(1);
-    for (int boekje : {0, 13, -1}) QVERIFY(!openIntroductie(*f.mama, boekje));
+    for (int boekje : {0, 13, -1})
+        QVERIFY(!openIntroductie(*f.mama, boekje));
     QVERIFY(openPaginas().isEmpty());
     QCOMPARE(f.lijst(), f.titels);
 }
@@ -291,13 +321,17 @@ void TestIntroductie::pagesFitTheirWindow() {
             const QRect venster = p->rect();
             for (QWidget* w : p->findChildren<QWidget*>()) {
                 if (w == p->Label13 || !w->isVisibleTo(p) || w->parentWidget() != p) continue;
-                QVERIFY2(venster.contains(w->geometry()), qPrintable(wie + QLatin1Char(' ') + w->objectName()));
+                QVERIFY2(venster.contains(w->geometry()),
+                         qPrintable(wie + QLatin1Char(' ') + w->objectName()));
                 if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-                    const int breedte = label->fontMetrics().horizontalAdvance(label->text()) + label->indent();
-                    QVERIFY2(breedte <= label->contentsRect().width(), qPrintable(wie + QLatin1String(": ") + label->text()));
+                    const int breedte =
+                        label->fontMetrics().horizontalAdvance(label->text()) + label->indent();
+                    QVERIFY2(breedte <= label->contentsRect().width(),
+                             qPrintable(wie + QLatin1String(": ") + label->text()));
                     QVERIFY2(label->fontMetrics().height() <= label->height() + 2, qPrintable(label->text()));
                 }
-                if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().contains(QLatin1Char('/')))
+                if (auto* button = qobject_cast<QPushButton*>(w);
+                    button && !button->text().contains(QLatin1Char('/')))
                     QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 4,
                              qPrintable(wie + QLatin1String(": ") + button->text()));
             }
@@ -346,21 +380,51 @@ void TestIntroductie::clockTime_data() {
     QTest::addColumn<QString>("dagdeel");
     QTest::addColumn<QString>("woorden");
 
-    QTest::newRow("22:45") << 22 << 45 << "2245" << "'s avonds" << "kwart voor elf";
-    QTest::newRow("12:10") << 12 << 10 << "1210" << "'s middags" << "tien over twaalf";
-    QTest::newRow("11:30") << 11 << 30 << "1130" << "'s morgens" << "half twaalf";
-    QTest::newRow("1:15") << 1 << 15 << "0115" << "'s nachts" << "kwart over " + een;
-    QTest::newRow("3:20") << 3 << 20 << "0320" << "'s nachts" << "tien voor half vier";
-    QTest::newRow("3:55") << 3 << 55 << "0355" << "'s nachts" << "vijf voor vier";
-    QTest::newRow("4:25") << 4 << 25 << "0425" << "'s morgens" << "vijf voor half vijf";
-    QTest::newRow("9:35") << 9 << 35 << "0935" << "'s morgens" << "vijf over half tien";
-    QTest::newRow("10:40") << 10 << 40 << "1040" << "'s morgens" << "tien over half elf";
-    QTest::newRow("11:45") << 11 << 45 << "1145" << "'s morgens" << "kwart voor twaalf";
-    QTest::newRow("12:55") << 12 << 55 << "1255" << "'s middags" << "vijf voor " + een;
-    QTest::newRow("17:50") << 17 << 50 << "1750" << "'s middags" << "tien voor zes";
-    QTest::newRow("18:15") << 18 << 15 << "1815" << "'s avonds" << "kwart over zes";
-    QTest::newRow("20:30") << 20 << 30 << "2030" << "'s avonds" << "half negen";
-    QTest::newRow("7:50") << 7 << 50 << "0750" << "'s morgens" << "tien voor acht";
+    QTest::newRow("22:45") << 22 << 45 << "2245"
+                           << "'s avonds"
+                           << "kwart voor elf";
+    QTest::newRow("12:10") << 12 << 10 << "1210"
+                           << "'s middags"
+                           << "tien over twaalf";
+    QTest::newRow("11:30") << 11 << 30 << "1130"
+                           << "'s morgens"
+                           << "half twaalf";
+    QTest::newRow("1:15") << 1 << 15 << "0115"
+                          << "'s nachts"
+                          << "kwart over " + een;
+    QTest::newRow("3:20") << 3 << 20 << "0320"
+                          << "'s nachts"
+                          << "tien voor half vier";
+    QTest::newRow("3:55") << 3 << 55 << "0355"
+                          << "'s nachts"
+                          << "vijf voor vier";
+    QTest::newRow("4:25") << 4 << 25 << "0425"
+                          << "'s morgens"
+                          << "vijf voor half vijf";
+    QTest::newRow("9:35") << 9 << 35 << "0935"
+                          << "'s morgens"
+                          << "vijf over half tien";
+    QTest::newRow("10:40") << 10 << 40 << "1040"
+                           << "'s morgens"
+                           << "tien over half elf";
+    QTest::newRow("11:45") << 11 << 45 << "1145"
+                           << "'s morgens"
+                           << "kwart voor twaalf";
+    QTest::newRow("12:55") << 12 << 55 << "1255"
+                           << "'s middags"
+                           << "vijf voor " + een;
+    QTest::newRow("17:50") << 17 << 50 << "1750"
+                           << "'s middags"
+                           << "tien voor zes";
+    QTest::newRow("18:15") << 18 << 15 << "1815"
+                           << "'s avonds"
+                           << "kwart over zes";
+    QTest::newRow("20:30") << 20 << 30 << "2030"
+                           << "'s avonds"
+                           << "half negen";
+    QTest::newRow("7:50") << 7 << 50 << "0750"
+                          << "'s morgens"
+                          << "tien voor acht";
 }
 
 // The three displays of one time, read back from what was drawn.
@@ -376,7 +440,8 @@ void TestIntroductie::clockTime() {
 
     const platform::Picture& cijferbeeld = *p->Picture3->picture();
     QString gelezen;
-    for (double x : {200.0, 600.0, 1350.0, 1750.0}) gelezen += QString::number(cijferOp(cijferbeeld, x));
+    for (double x : {200.0, 600.0, 1350.0, 1750.0})
+        gelezen += QString::number(cijferOp(cijferbeeld, x));
     QCOMPARE(gelezen, cijfers);
     QCOMPARE(cijferbeeld.texts(), QStringList{dagdeel});
     const PictureItem* deel = tekstItem(cijferbeeld, dagdeel);
@@ -386,7 +451,8 @@ void TestIntroductie::clockTime() {
     // The colon: two small yellow dots.
     const QList<PictureItem> dubbelepunt = soort(cijferbeeld, Kind::Ellipse);
     QCOMPARE(dubbelepunt.size(), 2);
-    for (const PictureItem& d : dubbelepunt) QCOMPARE(d.color, paletteColor(14));
+    for (const PictureItem& d : dubbelepunt)
+        QCOMPARE(d.color, paletteColor(14));
 
     const platform::Picture& woordbeeld = *p->Picture4->picture();
     QCOMPARE(woordbeeld.texts(), QStringList{woorden});
@@ -424,10 +490,10 @@ void TestIntroductie::clockHands() {
 void TestIntroductie::clockDrawsFromTheRandomSource() {
     Oefenformulier f(6);
     auto* p = f.pagina<Info3_boekje6>(6, 3);
-    f.random.append(0.999f);  // uur 22
-    f.random.append(0.75f);   // minuten 45
-    f.random.append(0.0f);    // uur 1
-    f.random.append(0.05f);   // minuten 10
+    f.random.append(0.999f); // uur 22
+    f.random.append(0.75f);  // minuten 45
+    f.random.append(0.0f);   // uur 1
+    f.random.append(0.05f);  // minuten 10
     p->voorbeeld->click();
     QCOMPARE(f.random.reseeds(), 1);
     QCOMPARE(p->Picture4->picture()->texts(), QStringList{QStringLiteral("kwart voor elf")});
@@ -446,7 +512,8 @@ void TestIntroductie::clockRedrawLeavesNoTrace() {
     QCOMPARE(soort(*p->Picture1->picture(), Kind::Line).size(), 2);
     QCOMPARE(p->Picture3->picture()->texts(), QStringList{QStringLiteral("'s nachts")});
     QCOMPARE(p->Picture4->picture()->texts(), QStringList{"tien over " + een});
-    for (double x : {200.0, 600.0, 1350.0, 1750.0}) QVERIFY(cijferOp(*p->Picture3->picture(), x) >= 0);
+    for (double x : {200.0, 600.0, 1350.0, 1750.0})
+        QVERIFY(cijferOp(*p->Picture3->picture(), x) >= 0);
     QCOMPARE(cijferOp(*p->Picture3->picture(), 200), 0);
     QCOMPARE(cijferOp(*p->Picture3->picture(), 1750), 0);
 }
@@ -589,37 +656,62 @@ void TestIntroductie::calculator_data() {
     QTest::addColumn<QString>("toetsen");
     QTest::addColumn<QString>("display");
 
-    QTest::newRow("sum") << "1 2 + 3 =" << "15,";
-    QTest::newRow("digits blocked after a result") << "1 2 + 3 = 4" << "15,";
-    QTest::newRow("C does not free the digits") << "1 2 + 3 = C 4" << "0,";
-    QTest::newRow("AC frees them") << "1 2 + 3 = AC 4" << "4,";
-    QTest::newRow("an operation key frees them") << "1 2 + 3 = + 4" << "4,";
-    QTest::newRow("quarter") << "1 / 4 =" << "0,25";
-    QTest::newRow("result below one leaves digits free") << "1 / 4 = 7" << "7,25";
-    QTest::newRow("ten digits") << "1 2 3 4 5 6 7 8 9 0" << "123456789,";
-    QTest::newRow("result too long") << "1 0 / 3 =" << "3,";
-    QTest::newRow("percent") << "2 0 0 + 1 5 % =" << "230,";
-    QTest::newRow("percent ignored for minus") << "2 0 0 - 1 5 % =" << "185,";
-    QTest::newRow("memory survives AC") << "5 M+ AC MR" << "5,";
-    QTest::newRow("zero on zero") << "0" << "0,";
-    QTest::newRow("zero then seven") << "0 7" << "7,";
-    QTest::newRow("comma") << "1 , 5" << "1,5";
-    QTest::newRow("zeros after the comma") << "1 , 0 5" << "1,05";
-    QTest::newRow("operation key clears the entry") << "1 2 +" << "0,";
-    QTest::newRow("pending operation not carried out") << "2 + 3 + 4 =" << "7,";
-    QTest::newRow("negative below one") << "0 , 5 - 1 =" << "-0,5";
-    QTest::newRow("no operation") << "7 =" << "0,";
-    QTest::newRow("times") << "1 2 x 1 2 =" << "144,";
-    QTest::newRow("memory of a fraction") << ", 5 M+ C MR" << ",5";
-    QTest::newRow("division by zero changes nothing") << "1 / 0 =" << "0,";
-    QTest::newRow("division by zero keeps the entry") << "1 / 0 = 3" << "3,";
-    QTest::newRow("huge product hidden") << "9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 =" << "999999999,";
+    QTest::newRow("sum") << "1 2 + 3 ="
+                         << "15,";
+    QTest::newRow("digits blocked after a result") << "1 2 + 3 = 4"
+                                                   << "15,";
+    QTest::newRow("C does not free the digits") << "1 2 + 3 = C 4"
+                                                << "0,";
+    QTest::newRow("AC frees them") << "1 2 + 3 = AC 4"
+                                   << "4,";
+    QTest::newRow("an operation key frees them") << "1 2 + 3 = + 4"
+                                                 << "4,";
+    QTest::newRow("quarter") << "1 / 4 ="
+                             << "0,25";
+    QTest::newRow("result below one leaves digits free") << "1 / 4 = 7"
+                                                         << "7,25";
+    QTest::newRow("ten digits") << "1 2 3 4 5 6 7 8 9 0"
+                                << "123456789,";
+    QTest::newRow("result too long") << "1 0 / 3 ="
+                                     << "3,";
+    QTest::newRow("percent") << "2 0 0 + 1 5 % ="
+                             << "230,";
+    QTest::newRow("percent ignored for minus") << "2 0 0 - 1 5 % ="
+                                               << "185,";
+    QTest::newRow("memory survives AC") << "5 M+ AC MR"
+                                        << "5,";
+    QTest::newRow("zero on zero") << "0"
+                                  << "0,";
+    QTest::newRow("zero then seven") << "0 7"
+                                     << "7,";
+    QTest::newRow("comma") << "1 , 5"
+                           << "1,5";
+    QTest::newRow("zeros after the comma") << "1 , 0 5"
+                                           << "1,05";
+    QTest::newRow("operation key clears the entry") << "1 2 +"
+                                                    << "0,";
+    QTest::newRow("pending operation not carried out") << "2 + 3 + 4 ="
+                                                       << "7,";
+    QTest::newRow("negative below one") << "0 , 5 - 1 ="
+                                        << "-0,5";
+    QTest::newRow("no operation") << "7 ="
+                                  << "0,";
+    QTest::newRow("times") << "1 2 x 1 2 ="
+                           << "144,";
+    QTest::newRow("memory of a fraction") << ", 5 M+ C MR"
+                                          << ",5";
+    QTest::newRow("division by zero changes nothing") << "1 / 0 ="
+                                                      << "0,";
+    QTest::newRow("division by zero keeps the entry") << "1 / 0 = 3"
+                                                      << "3,";
+    QTest::newRow("huge product hidden") << "9 9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 9 ="
+                                         << "999999999,";
 }
 
 void TestIntroductie::calculator() {
     QFETCH(QString, toetsen);
     QFETCH(QString, display);
-    static const QStringList namen = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",",
+    static const QStringList namen = {"0", "1",  "2", "3", "4", "5", "6",  "7",  "8", "9", ",",
                                       "C", "AC", "+", "-", "x", "/", "M+", "MR", "%", "="};
     Oefenformulier f(12);
     auto* p = f.pagina<Info3_boekje12>(12, 3);
@@ -636,7 +728,8 @@ void TestIntroductie::calculator() {
 void TestIntroductie::calculatorRegistersAfterLongResult() {
     PaginaRekenmachine r;
     QString d = QStringLiteral("0,");
-    for (int k : {1, 0, 16, 3, 20}) d = r.k_Click(k, d);
+    for (int k : {1, 0, 16, 3, 20})
+        d = r.k_Click(k, d);
     QCOMPARE(d, QStringLiteral("3,"));
     QCOMPARE(r.rekenregister(4), QStringLiteral("3"));
     QCOMPARE(r.rekenregister(5), QString());
@@ -646,7 +739,8 @@ void TestIntroductie::calculatorRegistersAfterLongResult() {
     // Ten digits cannot be keyed: the entry goes back to the nine shown.
     PaginaRekenmachine lang;
     d = QStringLiteral("0,");
-    for (int k = 1; k <= 10; ++k) d = lang.k_Click(k % 10, d);
+    for (int k = 1; k <= 10; ++k)
+        d = lang.k_Click(k % 10, d);
     QCOMPARE(lang.rekenregister(4), QStringLiteral("123456789"));
     QCOMPARE(lang.rekenregister(5), QString());
 }
@@ -654,12 +748,14 @@ void TestIntroductie::calculatorRegistersAfterLongResult() {
 void TestIntroductie::calculatorOutlivesThePage() {
     Oefenformulier f(12);
     auto* p = f.pagina<Info3_boekje12>(12, 3);
-    for (int k : {4, 17, 13}) p->k_Click(k); // 4, M+, +
+    for (int k : {4, 17, 13})
+        p->k_Click(k); // 4, M+, +
     QVERIFY(p->close());
     opruimen();
     auto* weer = f.pagina<Info3_boekje12>(12, 3);
     QCOMPARE(weer->display->text(), QStringLiteral("0,"));
-    for (int k : {5, 20}) weer->k_Click(k); // the first operand and "+" are still there
+    for (int k : {5, 20})
+        weer->k_Click(k); // the first operand and "+" are still there
     QCOMPARE(weer->display->text(), QStringLiteral("9,"));
     weer->k_Click(18); // MR
     QCOMPARE(weer->display->text(), QStringLiteral("4,"));
@@ -708,9 +804,13 @@ void TestIntroductie::barPartsAddUp() {
         QCOMPARE(delen.size(), 4);
         QCOMPARE(delen[0].p1.x(), 500.0);
         QCOMPARE(delen[3].p2.x(), 4500.0);
-        for (int i = 0; i < 3; ++i) QCOMPARE(delen[i].p2.x(), delen[i + 1].p1.x());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(delen[i].p2.x(), delen[i + 1].p1.x());
         QCOMPARE(v.texts().last(), QStringLiteral("(van links naar rechts) %1%, %2%, %3% en %4 %.")
-                                       .arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]));
+                                       .arg(p[0])
+                                       .arg(p[1])
+                                       .arg(p[2])
+                                       .arg(p[3]));
         QCOMPARE(soort(v, Kind::Text).last().p1, QPointF(500, 3000));
     }
 }
@@ -755,7 +855,8 @@ void TestIntroductie::lineGraphLabelsTakeTheColourLeft() {
     if (ervoor) knoppen[ervoor]->click();
     p->Command3->click();
     const platform::Picture& v = *p->venster->picture();
-    for (const char* label : {" 0", "10", "20", "30", "40"}) QCOMPARE(tekstItem(v, label)->color, paletteColor(kleur));
+    for (const char* label : {" 0", "10", "20", "30", "40"})
+        QCOMPARE(tekstItem(v, label)->color, paletteColor(kleur));
     QCOMPARE(tekstItem(v, "uren")->color, paletteColor(1));
 }
 

@@ -1,0 +1,40 @@
+// Times every built generator: 10,000 calls each, all variants in turn, one picture reused as
+// the program reuses it.
+//   benchmark [CALLS]
+#include "exercises/catalogue.h"
+#include "platform/application.h"
+#include "platform/picture.h"
+#include "platform/random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::startApplication(app, "benchmark");
+    const int calls = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    QTextStream out(stdout);
+    qint64 total = 0;
+    for (const QString& naam : builtGenerators()) {
+        const Generator g = generatorByName(naam);
+        platform::SeededRandom random(1);
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < calls; ++i) {
+            o.blankLines();
+            plaatje.setBackgroundBitmap(QString());
+            plaatje.clear();
+            o.niveau += 1;
+            g(o);
+        }
+        const qint64 ns = timer.nsecsElapsed();
+        total += ns;
+        out << qSetFieldWidth(36) << Qt::left << naam << qSetFieldWidth(0) << ns / 1000000 << " ms\n";
+    }
+    out << "total " << total / 1000000 << " ms\n";
+    return 0;
+}
