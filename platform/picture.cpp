@@ -158,6 +158,14 @@ void paintEllipse(QPainter& painter, const PictureItem& item) {
         ry = std::max(0.0, ry - inset);
     }
     painter.setPen(linePen(item, Qt::RoundJoin));
+    const double halfPen = penWidth(item) / 2;
+    if (!item.arc && item.drawStyle != Transparent && halfPen >= std::min(rx, ry)) {
+        // A pen wider than the circle covers it whole; stroked, it would leave a hole in the middle.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(item.color);
+        painter.drawEllipse(item.p1, rx + halfPen, ry + halfPen);
+        return;
+    }
     if (!item.arc) {
         painter.setBrush(fillBrush(item));
         painter.drawEllipse(item.p1, rx, ry);

@@ -723,6 +723,20 @@ class TestPicture : public QObject {
         QVERIFY(spy.count() >= 1);
     }
 
+    void circleSmallerThanItsPenIsASolidDot() {
+        // The clock's colon: radius 8 twips, draw width 2 (30 twips).
+        Picture p(600, 600);
+        p.setBackColor(Qt::white);
+        p.setDrawWidth(2);
+        p.circle(300, 300, 8, Qt::black);
+        const QImage image = p.render(1.0);
+        for (int d : {-12, -6, 0, 6, 12}) {
+            QVERIFY2(image.pixelColor(300 + d, 300).lightness() < 60, qPrintable(QString::number(d)));
+            QVERIFY2(image.pixelColor(300, 300 + d).lightness() < 60, qPrintable(QString::number(d)));
+        }
+        QVERIFY(image.pixelColor(300 + 40, 300).lightness() > 200);
+    }
+
     void renderUsesProgramScale() {
         Picture p(1500, 750);
         const double saved = twipScale();
