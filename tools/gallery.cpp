@@ -1,6 +1,13 @@
 // Renders forms and every built generator's picture to PNG files for a look by eye.
 //   gallery [DIR] [--scale PIXELS_PER_TWIP]
 #include "engine/mama.h"
+#include "shell/codering.h"
+#include "shell/colofon.h"
+#include "shell/intro/introductie.h"
+#include "shell/kalvoroshell.h"
+#include "shell/menus.h"
+#include "shell/scoreblad.h"
+#include "testmaker/frmvavizuv.h"
 #include "engine/uitlegscript.h"
 #include "exercises/catalogue.h"
 #include "platform/application.h"
@@ -10,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QTextStream>
 
@@ -71,6 +79,54 @@ void mamaForm(const QDir& dir, const QString& code, int rij, bool beantwoord) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void vorm(platform::Form* form, const QDir& dir, const QString& naam) {
+    platform::Forms::show(form);
+    QApplication::processEvents();
+    save(form->grab().toImage(), dir, naam);
+    platform::Forms::unload(form);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The practice program's own forms, in both editions, and the test maker's form.
+void vormen(const QDir& dir) {
+    for (const QString& pakket : {boekjeseditie, takeneditie}) {
+        platform::SeededRandom random(3);
+        Kalvoro kalvoro(random);
+        KalvoroShell shell(kalvoro);
+        kalvoro.globalen.pakketnaam = pakket;
+        const bool boekjes = pakket == boekjeseditie;
+        if (boekjes) {
+            vorm(new Codering(shell), dir, QStringLiteral("codering"));
+            vorm(new Colofonkq(shell), dir, QStringLiteral("colofonkq"));
+            vorm(new Menukq(shell), dir, QStringLiteral("menukq"));
+        } else {
+            vorm(new Colofonzn(shell), dir, QStringLiteral("colofonzn"));
+            vorm(new Menuzn(shell), dir, QStringLiteral("menuzn"));
+        }
+        kalvoro.globalen.onderdeelcode = boekjes ? QStringLiteral("boekje01") : QStringLiteral("taak05");
+        auto* mama = new Mama(kalvoro);
+        platform::Forms::show(mama);
+        mama->presentatielijst->setCurrentRow(0);
+        mama->presentatielijst_DblClick();
+        mama->knop_Click(1);
+        if (mama->knop[2]->isEnabled()) mama->knop_Click(2);
+        vorm(new Scoreblad(*mama), dir, QStringLiteral("scoreblad_%1").arg(boekjes ? "boekjes" : "taken"));
+        if (boekjes) {
+            for (int boekje = 1; boekje <= 12; ++boekje) {
+                if (platform::Form* pagina = openIntroductie(*mama, boekje)) {
+                    QApplication::processEvents();
+                    save(pagina->grab().toImage(), dir, QStringLiteral("info1_boekje%1").arg(boekje, 2, 10, QLatin1Char('0')));
+                    sluitIntroductie();
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+            }
+        }
+        platform::Forms::unload(mama);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    vorm(new frmVAVIZUV(), dir, QStringLiteral("frmVAVIZUV"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +142,7 @@ int main(int argc, char** argv) {
     QDir dir(args.size() > 1 ? args[1] : QStringLiteral("gallery"));
     dir.mkpath(QStringLiteral("."));
 
+    vormen(dir);
     mamaForm(dir, QStringLiteral("boekje01"), -1, false);
     mamaForm(dir, QStringLiteral("boekje01"), 0, false);
     mamaForm(dir, QStringLiteral("boekje01"), 0, true);
