@@ -1,6 +1,7 @@
 #include "engine/mama.h"
 
 #include "engine/placement.h"
+#include "engine/rekenmachine.h"
 #include "engine/uitlegscript.h"
 #include "exercises/catalogue.h"
 #include "exercises/titlelists.h"
@@ -60,19 +61,17 @@ bool isTaak(const QString& code) {
     return code.startsWith(QLatin1String("taak")) && (isReviewCode(code) || !fixedList(code).empty());
 }
 
-// Calculator keys: left, top, width, height.
+// Calculator keys by index (captions in calculator::opschriften): left, top, width, height.
 struct Toets {
     int left, top, width, height;
-    const char* caption;
 };
-const Toets toetsen[21] = {
-    {10320, 2160, 255, 255, "0"}, {9960, 1080, 255, 255, "1"},  {10320, 1080, 255, 255, "2"},
-    {10680, 1080, 255, 255, "3"}, {9960, 1440, 255, 255, "4"},  {10320, 1440, 255, 255, "5"},
-    {10680, 1440, 255, 255, "6"}, {9960, 1800, 255, 255, "7"},  {10320, 1800, 255, 255, "8"},
-    {10680, 1800, 255, 255, "9"}, {9960, 2160, 255, 255, ","},  {10680, 2160, 255, 255, "C"},
-    {9360, 1980, 400, 430, "AC"}, {8520, 1440, 255, 255, "+"},  {8880, 1440, 255, 255, "-"},
-    {8520, 1800, 255, 255, "x"},  {8880, 1800, 255, 255, "/"},  {7560, 1440, 495, 255, "M+"},
-    {7560, 1800, 495, 255, "MR"}, {9360, 1440, 400, 430, "%"},  {7560, 2160, 1575, 255, "="},
+const Toets toetsen[calculator::aantalToetsen] = {
+    {10320, 2160, 255, 255}, {9960, 1080, 255, 255},  {10320, 1080, 255, 255}, {10680, 1080, 255, 255},
+    {9960, 1440, 255, 255},  {10320, 1440, 255, 255}, {10680, 1440, 255, 255}, {9960, 1800, 255, 255},
+    {10320, 1800, 255, 255}, {10680, 1800, 255, 255}, {9960, 2160, 255, 255},  {10680, 2160, 255, 255},
+    {9360, 1980, 400, 430},  {8520, 1440, 255, 255},  {8880, 1440, 255, 255},  {8520, 1800, 255, 255},
+    {8880, 1800, 255, 255},  {7560, 1440, 495, 255},  {7560, 1800, 495, 255},  {9360, 1440, 400, 430},
+    {7560, 2160, 1575, 255},
 };
 
 } // namespace
@@ -89,12 +88,7 @@ void Mama::bouwFormulier() {
 
     opschriftbalk = platform::makeLabel(this, QString(), 18, true, paletteColor(14));
     opschriftbalk->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    opschriftbalk->setAutoFillBackground(true);
-    {
-        QPalette p = opschriftbalk->palette();
-        p.setColor(QPalette::Window, QColor(192, 64, 0));
-        opschriftbalk->setPalette(p);
-    }
+    platform::fillBackground(opschriftbalk, QColor(192, 64, 0));
     place(opschriftbalk, 0, 0, 12135, 390);
 
     Label3 = platform::makeLabel(this, QStringLiteral("maak een keuze..."), 13.5, true, donkerblauw);
@@ -182,41 +176,26 @@ void Mama::bouwFormulier() {
 
     taakkiezen_label = platform::makeLabel(this, QStringLiteral("kiezen"), 8.25, false, donkerblauw);
     taakkiezen_label->setAlignment(Qt::AlignCenter);
-    taakkiezen_label->setAutoFillBackground(true);
-    {
-        QPalette p = taakkiezen_label->palette();
-        p.setColor(QPalette::Window, paletteColor(14));
-        taakkiezen_label->setPalette(p);
-    }
+    platform::fillBackground(taakkiezen_label, paletteColor(14));
     place(taakkiezen_label, 7920, 5640, 1215, 255);
     taakkiezen_label->hide();
 
     Shape1 = new QFrame(this);
     Shape1->setFrameShape(QFrame::Box);
-    Shape1->setAutoFillBackground(true);
-    {
-        QPalette p = Shape1->palette();
-        p.setColor(QPalette::Window, QColor(0, 128, 128));
-        Shape1->setPalette(p);
-    }
+    platform::fillBackground(Shape1, QColor(0, 128, 128));
     place(Shape1, 7320, 960, 3885, 1575);
     Shape1->hide();
 
     display = platform::makeLabel(this, QStringLiteral("0,"), 12, true, Qt::white);
     display->setFont(platform::formFont(12, true, true));
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display->setAutoFillBackground(true);
-    {
-        QPalette p = display->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        display->setPalette(p);
-    }
+    platform::fillBackground(display, Qt::black);
     place(display, 7560, 1080, 2175, 255);
     display->hide();
 
     for (int i = 0; i <= 20; ++i) {
         const Toets& t = toetsen[i];
-        k[i] = platform::makeButton(this, QLatin1String(t.caption), 8.25, true);
+        k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]), 8.25, true);
         place(k[i], t.left, t.top, t.width, t.height);
         k[i]->hide();
         connect(k[i], &QPushButton::clicked, this, [this, i] { k_Click(i); });

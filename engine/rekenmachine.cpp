@@ -5,42 +5,49 @@
 
 #include <cmath>
 
-namespace {
-
-const QString ja = QStringLiteral("ja");
-const QString nee = QStringLiteral("nee");
-const QString nul = QStringLiteral("0");
-
-// Every calculator key has a fixed index on the form.
-enum Toets {
-    komma = 10,
-    wissen = 11,      // "C"
-    allesWissen = 12, // "AC"
-    plus = 13,
-    min = 14,
-    maal = 15,
-    delen = 16,
-    geheugenPlus = 17,  // "M+"
-    geheugenTerug = 18, // "MR"
-    procent = 19,
-    isGelijk = 20,
-};
+namespace calculator {
 
 double getal(const QString& voor, const QString& na) {
     return platform::leadingNumber(QString(voor + QLatin1Char('.') + na));
 }
 
-// Written in plain digits, never in exponent form, so every result splits at its point.
 void schrijf(double waarde, QString& voor, QString& na) {
     const QString tekst = platform::plainDigitsText(waarde).trimmed();
     const qsizetype punt = tekst.indexOf(QLatin1Char('.'));
     voor = punt < 0 ? tekst : tekst.left(punt);
     na = punt < 0 ? QString() : tekst.mid(punt + 1);
+}
+
+void schrijfMetNul(double waarde, QString& voor, QString& na) {
+    schrijf(waarde, voor, na);
     if (voor.isEmpty())
-        voor = nul;
+        voor = QStringLiteral("0");
     else if (voor == QLatin1String("-"))
         voor = QStringLiteral("-0");
 }
+
+QString bewerking(int toets) {
+    static const char* const bewerkingen[] = {"PLUS", "MIN", "MAAL", "DELEN"};
+    return toets >= plus && toets <= delen ? QLatin1String(bewerkingen[toets - plus]) : QString();
+}
+
+double uitkomst(const QString& bewerking, double f, double e, bool procent) {
+    if (bewerking == QLatin1String("PLUS")) return procent ? f + (e / 100) * f : f + e;
+    if (bewerking == QLatin1String("MIN")) return f - e;
+    if (bewerking == QLatin1String("MAAL")) return f * e;
+    if (bewerking == QLatin1String("DELEN")) return f / e;
+    return 0;
+}
+
+} // namespace calculator
+
+using namespace calculator;
+
+namespace {
+
+const QString ja = QStringLiteral("ja");
+const QString nee = QStringLiteral("nee");
+const QString nul = QStringLiteral("0");
 
 void melding(const char* tekst, const QString& titel) {
     platform::dialogs().message(QLatin1String(tekst), platform::Buttons::Ok, platform::Icon::None, titel);
@@ -110,9 +117,8 @@ QString Rekenmachine::k_Click(int index, const QString& display, const QString& 
     case plus:
     case min:
     case maal:
-    case delen: {
-        static const char* const bewerkingen[] = {"PLUS", "MIN", "MAAL", "DELEN"};
-        r(7) = QLatin1String(bewerkingen[index - plus]);
+    case delen:
+        r(7) = bewerking(index);
         r(6) = nee;
         r(12) = r(10);
         r(13) = r(11);
@@ -120,7 +126,6 @@ QString Rekenmachine::k_Click(int index, const QString& display, const QString& 
         r(11).clear();
         r(8) = nee;
         return display;
-    }
     case geheugenPlus: {
         const double som = getal(r(14), r(15)) + getal(r(10), r(11));
         // A sum past the range of numbers has no digits to keep; the memory stays as it was.
@@ -128,7 +133,7 @@ QString Rekenmachine::k_Click(int index, const QString& display, const QString& 
             melding("te veel cijfers", titel);
             return display;
         }
-        schrijf(som, r(14), r(15));
+        schrijfMetNul(som, r(14), r(15));
         r(6) = ja;
         return display;
     }
@@ -146,30 +151,20 @@ QString Rekenmachine::k_Click(int index, const QString& display, const QString& 
     // "="
     const double e = getal(r(10), r(11));
     const double f = getal(r(12), r(13));
-    double uitkomst = 0;
-    const QString& bewerking = r(7);
-    if (bewerking == QLatin1String("PLUS")) {
-        uitkomst = r(9) == ja ? f + (e / 100) * f : f + e;
-    } else if (bewerking == QLatin1String("MIN")) {
-        uitkomst = f - e;
-    } else if (bewerking == QLatin1String("MAAL")) {
-        uitkomst = f * e;
-    } else if (bewerking == QLatin1String("DELEN")) {
-        if (e == 0) {
-            melding("delen door nul kan niet!", titel);
-            return display;
-        }
-        uitkomst = f / e;
+    if (r(7) == QLatin1String("DELEN") && e == 0) {
+        melding("delen door nul kan niet!", titel);
+        return display;
     }
+    const double resultaat = uitkomst(r(7), f, e, r(9) == ja);
     r(6) = ja;
     r(9) = nee;
     // A result past the range of numbers cannot be written as digits: it is too long by any
     // measure, and the entry keeps the last number it had.
-    if (!std::isfinite(uitkomst)) {
+    if (!std::isfinite(resultaat)) {
         melding("te veel cijfers", titel);
         return display;
     }
-    schrijf(uitkomst, r(10), r(11));
+    schrijfMetNul(resultaat, r(10), r(11));
     if (r(10).size() > 10) {
         melding("te veel cijfers", titel);
         return display;

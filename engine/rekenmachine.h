@@ -3,6 +3,49 @@
 #include <QString>
 #include <array>
 
+// What the exercise form's calculator and the written-arithmetic page's calculator share: the
+// numbering and captions of their 21 keys, and how a number is kept as a pair of digit texts
+// (before and after the decimal comma).
+namespace calculator {
+
+// Keys 0 to 9 are the digits.
+enum Toets {
+    komma = 10,
+    wissen = 11,      // "C"
+    allesWissen = 12, // "AC"
+    plus = 13,
+    min = 14,
+    maal = 15,
+    delen = 16,
+    geheugenPlus = 17,  // "M+"
+    geheugenTerug = 18, // "MR"
+    procent = 19,
+    isGelijk = 20,
+};
+inline constexpr int aantalToetsen = isGelijk + 1;
+
+// Captions by key index.
+inline constexpr const char* opschriften[aantalToetsen] = {"0", "1", "2", "3",  "4",  "5",  "6",
+                                                           "7", "8", "9", ",",  "C",  "AC", "+",
+                                                           "-", "x", "/", "M+", "MR", "%",  "="};
+
+// The number a pair of digit texts stands for.
+double getal(const QString& voor, const QString& na);
+
+// Writes a value as a pair in plain digits, never in exponent form, so every value splits at its
+// point. The part before the point stays empty for a value between -1 and 1 (".5", "-.5").
+void schrijf(double waarde, QString& voor, QString& na);
+// The same, with the display's "0" (or "-0") before the point of such a value.
+void schrijfMetNul(double waarde, QString& voor, QString& na);
+
+// The operation key plus, min, maal or delen stores: "PLUS", "MIN", "MAAL" or "DELEN".
+QString bewerking(int toets);
+// "=": the stored number f with the entry e. After "%", "+" adds e percent of f. Without an
+// operation the result is 0. Dividing by 0 gives no finite result.
+double uitkomst(const QString& bewerking, double f, double e, bool procent);
+
+} // namespace calculator
+
 // The on-screen calculator of the exercise form. It works on text registers, not on numbers:
 // the entry, the first operand and the memory are each a pair of digit strings (before and after
 // the decimal comma), turned into numbers only to compute. The registers outlive the form, so

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 
 namespace platform {
@@ -34,10 +36,7 @@ void Form::place(QWidget* control, int left, int top, int width, int height) {
 }
 
 void Form::setBackgroundColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
-    setAutoFillBackground(true);
+    fillBackground(this, color);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -110,6 +109,13 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(p);
 }
 
+void fillBackground(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
 QPixmap svgPixmap(const QString& resource, const QSize& logicalSize, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QPixmap pixmap(logicalSize * ratio);
@@ -146,6 +152,31 @@ namespace platform {
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
     if (isEnabled()) emit clicked();
+}
+
+} // namespace platform
+
+namespace platform {
+
+WrapButton::WrapButton(const QString& caption, QWidget* parent, QTextOption::WrapMode wrap,
+                       const QMargins& margins)
+    : QPushButton(caption, parent), wrap_(wrap), margins_(margins) {
+    setFont(formFont(8.25));
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void WrapButton::paintEvent(QPaintEvent*) {
+    // The style draws the button without its caption; the caption is drawn here, wrapped.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QTextOption layout(Qt::AlignCenter);
+    layout.setWrapMode(wrap_);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(QRectF(rect().marginsRemoved(margins_)), text(), layout);
 }
 
 } // namespace platform

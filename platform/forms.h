@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
-#include <QPointer>
 #include <QLabel>
+#include <QList>
+#include <QMargins>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextOption>
 #include <QWidget>
 #include <array>
 
 class QLabel;
-class QPushButton;
 
 namespace platform {
 
@@ -62,6 +64,8 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, double points = 8.25,
                   const QColor& color = QColor(0, 0, 128));
 QPushButton* makeButton(QWidget* parent, const QString& caption, double points = 8.25, bool bold = false);
 void setTextColor(QWidget* widget, const QColor& color);
+// Paints a control's (or form's) background in one colour.
+void fillBackground(QWidget* widget, const QColor& color);
 
 // A scalable drawing (usually a compiled-in SVG) rendered sharp at a logical size.
 QPixmap svgPixmap(const QString& resource, const QSize& logicalSize, qreal devicePixelRatio);
@@ -99,6 +103,24 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A push button whose caption wraps inside it, for captions wider than the button. `wrap` says
+// where a line may break: between words only, or inside a word too where one word is wider than
+// the button (QTextOption::WrapAtWordBoundaryOrAnywhere). `margins` (pixels) keep the caption off
+// the button's edge. Font and focus as makeButton gives them.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+  public:
+    WrapButton(const QString& caption, QWidget* parent, QTextOption::WrapMode wrap = QTextOption::WordWrap,
+               const QMargins& margins = QMargins(2, 2, 2, 2));
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QTextOption::WrapMode wrap_;
+    QMargins margins_;
 };
 
 } // namespace platform

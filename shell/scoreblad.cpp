@@ -11,9 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QTextOption>
 
 #include <algorithm>
 
@@ -24,27 +21,6 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor rood(255, 0, 0);
 const QColor donkerrood(192, 0, 0);
-
-// The caption of a narrow button wraps inside it, where needed within a word, so a long word
-// such as "aantalopgavengedaan" stays readable in its small button.
-class WrapButton : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        QTextOption wrap(Qt::AlignCenter);
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter.setPen(
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(QRectF(rect().adjusted(3, 3, -3, -3)), text(), wrap);
-    }
-};
 
 QLabel* telling(QWidget* parent, const QColor& kleur) {
     auto* label = platform::makeLabel(parent, QString(), 12, true, kleur);
@@ -89,12 +65,7 @@ Scoreblad::Scoreblad(Mama& mama, QWidget* parent)
 void Scoreblad::bouwFormulier() {
     opschriftbalk = platform::makeLabel(this, QString(), 13.5, true, QColor(255, 255, 0));
     opschriftbalk->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    opschriftbalk->setAutoFillBackground(true);
-    {
-        QPalette p = opschriftbalk->palette();
-        p.setColor(QPalette::Window, QColor(192, 64, 0));
-        opschriftbalk->setPalette(p);
-    }
+    platform::fillBackground(opschriftbalk, QColor(192, 64, 0));
     place(opschriftbalk, 0, 0, 6495, 375);
 
     Label2 = opschrift(this, QStringLiteral("aantal opgaven gedaan"), navy);
@@ -117,9 +88,10 @@ void Scoreblad::bouwFormulier() {
     tweefout_label = telling(this, donkerrood);
     place(tweefout_label, 5400, 2280, 615, 375);
 
-    Command1 = new WrapButton(QStringLiteral("aantalopgavengedaan"), this);
-    Command1->setFont(platform::formFont(8.25));
-    Command1->setFocusPolicy(Qt::TabFocus);
+    // The caption wraps where needed within a word, so "aantalopgavengedaan" stays readable in
+    // its small button.
+    Command1 = new platform::WrapButton(QStringLiteral("aantalopgavengedaan"), this,
+                                        QTextOption::WrapAtWordBoundaryOrAnywhere, QMargins(3, 3, 3, 3));
     place(Command1, 120, 480, 1095, 735);
     connect(Command1, &QPushButton::clicked, this, &Scoreblad::Command1_Click);
 

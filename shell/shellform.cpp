@@ -19,13 +19,6 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-void fillBackground(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 ShellForm::ShellForm(int widthTwips, int heightTwips, TitleBar titleBar, QWidget* parent)
     : Form(widthTwips, heightTwips, parent) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;

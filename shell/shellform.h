@@ -17,8 +17,8 @@ void centreOnScreen(QWidget* window);
 // returns whether it did. The test runner's stop sign asks the same.
 bool stoppenNaVraag();
 
-// Paints a control's (or form's) background in one colour.
-void fillBackground(QWidget* widget, const QColor& color);
+// Shell code paints control backgrounds with the platform helper, unqualified.
+using platform::fillBackground;
 
 // The hourglass for as long as the guard lives: the change from one form to the next.
 class BusyCursor {

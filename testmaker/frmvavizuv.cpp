@@ -15,8 +15,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <functional>
 
@@ -76,26 +74,10 @@ class ClickList : public QListWidget {
 };
 
 // Captions wrap inside the button as they do on the forms ("selectie" over "toevoegen").
-class WrapButton : public QPushButton {
-  public:
-    WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-        setFont(platform::formFont(8.25));
-        setFocusPolicy(Qt::TabFocus);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        const int rand = platform::px(45);
-        painter.drawText(rect().adjusted(rand, 0, -rand, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
+platform::WrapButton* wrapButton(const QString& caption, QWidget* parent) {
+    const int rand = platform::px(45);
+    return new platform::WrapButton(caption, parent, QTextOption::WordWrap, QMargins(rand, 0, rand, 0));
+}
 
 enum class Pijl { Rechts, Links, RechtsOmlaag };
 
@@ -221,26 +203,26 @@ void frmVAVIZUV::bouwFormulier() {
     sommen_show = new QListWidget(this);
     place(sommen_show, 9360, 1200, 2415, 3375);
 
-    kopieren = new WrapButton(QStringLiteral("alles toevoegen"), this);
+    kopieren = wrapButton(QStringLiteral("alles toevoegen"), this);
     place(kopieren, 4800, 1800, 975, 495);
     connect(kopieren, &QPushButton::clicked, this, &frmVAVIZUV::kopieren_Click);
-    alles_toevoegen = new WrapButton(QStringLiteral("alles toevoegen"), this);
+    alles_toevoegen = wrapButton(QStringLiteral("alles toevoegen"), this);
     place(alles_toevoegen, 8400, 1800, 975, 495);
     connect(alles_toevoegen, &QPushButton::clicked, this, &frmVAVIZUV::alles_toevoegen_Click);
-    toevoegen = new WrapButton(QStringLiteral("selectie toevoegen"), this);
+    toevoegen = wrapButton(QStringLiteral("selectie toevoegen"), this);
     place(toevoegen, 8400, 3000, 975, 495);
     connect(toevoegen, &QPushButton::clicked, this, &frmVAVIZUV::toevoegen_Click);
 
     aantal = platform::makeLabel(this, QStringLiteral("0"), 8.25, false, zwart);
     place(aantal, 8400, 4320, 375, 255);
 
-    toetsverwijderen = new WrapButton(QStringLiteral("toets verwijderen"), this);
+    toetsverwijderen = wrapButton(QStringLiteral("toets verwijderen"), this);
     place(toetsverwijderen, 120, 4560, 975, 495);
     connect(toetsverwijderen, &QPushButton::clicked, this, &frmVAVIZUV::toetsverwijderen_Click);
-    verwijderen = new WrapButton(QStringLiteral("alles verwijderen"), this);
+    verwijderen = wrapButton(QStringLiteral("alles verwijderen"), this);
     place(verwijderen, 5760, 4560, 975, 495);
     connect(verwijderen, &QPushButton::clicked, this, &frmVAVIZUV::verwijderen_Click);
-    weglaten = new WrapButton(QStringLiteral("selectie weglaten"), this);
+    weglaten = wrapButton(QStringLiteral("selectie weglaten"), this);
     place(weglaten, 7440, 4560, 975, 495);
     connect(weglaten, &QPushButton::clicked, this, &frmVAVIZUV::weglaten_Click);
 
@@ -250,7 +232,7 @@ void frmVAVIZUV::bouwFormulier() {
     place(vavizuv, 1200, 4680, 975, 285);
     vavizuv->hide();
 
-    bewaren = new WrapButton(QStringLiteral("als toets bewaren"), this);
+    bewaren = wrapButton(QStringLiteral("als toets bewaren"), this);
     place(bewaren, 5280, 5280, 3135, 495);
     connect(bewaren, &QPushButton::clicked, this, &frmVAVIZUV::bewaren_Click);
 

@@ -1,6 +1,6 @@
 // Times every built generator: 10,000 calls each, all variants in turn, one picture reused as
 // the program reuses it.
-//   benchmark [CALLS]
+//   benchmark [CALLS [NAME...]]
 #include "exercises/catalogue.h"
 #include "platform/application.h"
 #include "platform/picture.h"
@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     const int calls = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     QTextStream out(stdout);
     qint64 total = 0;
+    const QStringList gekozen = QApplication::arguments().mid(2);
     for (const QString& naam : builtGenerators()) {
+        if (!gekozen.isEmpty() && !gekozen.contains(naam)) continue;
         const Generator g = generatorByName(naam);
         platform::SeededRandom random(1);
         platform::Picture plaatje;

@@ -8,8 +8,6 @@
 #include "platform/twips.h"
 
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <cmath>
 
 using platform::Box;
@@ -60,24 +58,6 @@ const char* const uitlegMannetjeVrouwtje[] = {
     "vrouwen), gebruik je een grafiek zoals", "hierboven. Eigenlijk zijn het twee",
     "staafdiagrammen, maar de staven staan",  "niet rechtop: ze liggen (horizontaal).",
     "Zo kun je de groepen goed vergelijken.",
-};
-
-// A button whose caption may take two lines, as "mannetje/ vrouwtje" does on its tall button.
-class TweeRegelKnop : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
 };
 
 int trek(platform::Random& random, int bereik) {
@@ -353,9 +333,9 @@ Info3_boekje4::Info3_boekje4(const IntroContext& context) : IntroPagina(setVanBo
         {Command5, "Command5", "mannetje/ vrouwtje", 2520, 615, &Info3_boekje4::Command5_Click},
     };
     for (const Knop& k : knoppen) {
-        k.knop = new TweeRegelKnop(QLatin1String(k.tekst), this);
+        // A caption may take two lines, as "mannetje/ vrouwtje" does on its tall button.
+        k.knop = new platform::WrapButton(QLatin1String(k.tekst), this);
         k.knop->setFont(platform::formFont(8.25, true));
-        k.knop->setFocusPolicy(Qt::TabFocus);
         k.knop->setObjectName(QLatin1String(k.naam));
         place(k.knop, 5040, k.top, 1515, k.height);
         connect(k.knop, &QPushButton::clicked, this, k.klik);

@@ -19,10 +19,7 @@ QLabel* maakTekstregel(QWidget* parent, const QString& tekst, const Opmaak& opma
     QLabel* label = platform::makeLabel(parent, tekst, opmaak.punten, true, QColor::fromRgb(opmaak.kleur));
     if (opmaak.midden) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (opmaak.vlak) {
-        label->setAutoFillBackground(true);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, QColor::fromRgb(opmaak.achtergrond));
-        label->setPalette(p);
+        platform::fillBackground(label, QColor::fromRgb(opmaak.achtergrond));
     }
     if (opmaak.rand) {
         label->setFrameShape(QFrame::Box);
@@ -52,10 +49,7 @@ void IntroPagina::bouw(const PaginaOntwerp& ontwerp) {
     Label13 = platform::makeLabel(this, QString::fromUtf8(ontwerp.kop), 13.5, true, QColor(255, 255, 0));
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label13->setAutoFillBackground(true);
-    QPalette p = Label13->palette();
-    p.setColor(QPalette::Window, QColor(128, 0, 0));
-    Label13->setPalette(p);
+    platform::fillBackground(Label13, QColor(128, 0, 0));
     place(Label13, 0, 0, 6735, 375);
 
     for (const Onderdeel& onderdeel : ontwerp.inhoud)

@@ -1,40 +1,15 @@
 #include "shell/intro/paginarekenmachine.h"
 
-#include "platform/numbers.h"
+#include "engine/rekenmachine.h"
 
 #include <cmath>
+
+using namespace calculator;
 
 namespace {
 
 const QString ja = QStringLiteral("ja");
 const QString nul = QStringLiteral("0");
-
-enum Toets {
-    komma = 10,
-    wissen = 11,      // "C"
-    allesWissen = 12, // "AC"
-    plus = 13,
-    min = 14,
-    maal = 15,
-    delen = 16,
-    geheugenPlus = 17,  // "M+"
-    geheugenTerug = 18, // "MR"
-    procent = 19,
-    isGelijk = 20,
-};
-
-double getal(const QString& voor, const QString& na) {
-    return platform::leadingNumber(QString(voor + QLatin1Char('.') + na));
-}
-
-// Plain digits, never the exponent form, so every value splits at its point; the part
-// before the point stays empty for a value between -1 and 1 (".5", "-.5").
-void schrijf(double waarde, QString& voor, QString& na) {
-    const QString tekst = platform::plainDigitsText(waarde).trimmed();
-    const qsizetype punt = tekst.indexOf(QLatin1Char('.'));
-    voor = punt < 0 ? tekst : tekst.left(punt);
-    na = punt < 0 ? QString() : tekst.mid(punt + 1);
-}
 
 } // namespace
 
@@ -77,14 +52,12 @@ QString PaginaRekenmachine::k_Click(int index, const QString& display) {
         case plus:
         case min:
         case maal:
-        case delen: {
-            static const char* const bewerkingen[] = {"PLUS", "MIN", "MAAL", "DELEN"};
-            r(1) = QLatin1String(bewerkingen[index - plus]);
+        case delen:
+            r(1) = bewerking(index);
             r(0).clear();
             r(6) = r(4);
             r(7) = r(5);
             return k_Click(wissen, display);
-        }
         case geheugenPlus: {
             const double som = getal(r(8), r(9)) + getal(r(4), r(5));
             if (std::isfinite(som)) schrijf(som, r(8), r(9));
@@ -98,26 +71,11 @@ QString PaginaRekenmachine::k_Click(int index, const QString& display) {
             r(3) = ja;
             break;
         default: { // "="
-            const double e = getal(r(4), r(5));
-            const double f = getal(r(6), r(7));
-            const QString& bewerking = r(1);
-            double uitkomst = 0;
-            if (bewerking == QLatin1String("PLUS"))
-                uitkomst = r(3) == ja ? f + (e / 100) * f : f + e;
-            else if (bewerking == QLatin1String("MIN"))
-                uitkomst = f - e;
-            else if (bewerking == QLatin1String("MAAL"))
-                uitkomst = f * e;
-            else if (bewerking == QLatin1String("DELEN"))
-                uitkomst = f / e;
+            const double resultaat = uitkomst(r(1), getal(r(6), r(7)), getal(r(4), r(5)), r(3) == ja);
             // Division by zero, or a result past the range of numbers, has no digits to show:
             // the key does nothing, silently, as this calculator never speaks.
-            if (!std::isfinite(uitkomst)) return display;
-            schrijf(uitkomst, r(4), r(5));
-            if (r(4).isEmpty())
-                r(4) = nul;
-            else if (r(4) == QLatin1String("-"))
-                r(4) = QStringLiteral("-0");
+            if (!std::isfinite(resultaat)) return display;
+            schrijfMetNul(resultaat, r(4), r(5));
             if (r(4) != nul) r(0) = ja;
             r(3).clear();
             break;

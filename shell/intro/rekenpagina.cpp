@@ -1,5 +1,6 @@
 #include "shell/intro/rekenpagina.h"
 
+#include "engine/rekenmachine.h"
 #include "platform/twips.h"
 #include "shell/intro/introductie.h"
 
@@ -8,21 +9,19 @@
 
 namespace {
 
+// By key index (captions in calculator::opschriften): left, top, width, height. The page lays
+// its calculator out narrower than the exercise form does, so the rectangles are its own.
 struct Toets {
     int left, top, width, height;
-    const char* caption;
 };
-// By key index: the digits, ",", "C", "AC", "+", "-", "x", "/", "M+", "MR", "%", "=".
-constexpr Toets toetsen[21] = {
-    {5640, 2760, 255, 255, "0"},  {5280, 1680, 255, 255, "1"}, {5640, 1680, 255, 255, "2"},
-    {6000, 1680, 255, 255, "3"},  {5280, 2040, 255, 255, "4"}, {5640, 2040, 255, 255, "5"},
-    {6000, 2040, 255, 255, "6"},  {5280, 2400, 255, 255, "7"}, {5640, 2400, 255, 255, "8"},
-    {6000, 2400, 255, 255, "9"},  {5280, 2760, 255, 255, ","}, {6000, 2760, 255, 255, "C"},
-    {4800, 2580, 375, 430, "AC"}, {4080, 2040, 255, 255, "+"}, {4440, 2040, 255, 255, "-"},
-    {4080, 2400, 255, 255, "x"},  {4440, 2400, 255, 255, "/"}, {3480, 2040, 495, 255, "M+"},
-    {3480, 2400, 495, 255, "MR"}, {4800, 2040, 375, 430, "%"}, {3480, 2760, 1215, 255, "="},
+constexpr Toets toetsen[calculator::aantalToetsen] = {
+    {5640, 2760, 255, 255},  {5280, 1680, 255, 255}, {5640, 1680, 255, 255}, {6000, 1680, 255, 255},
+    {5280, 2040, 255, 255},  {5640, 2040, 255, 255}, {6000, 2040, 255, 255}, {5280, 2400, 255, 255},
+    {5640, 2400, 255, 255},  {6000, 2400, 255, 255}, {5280, 2760, 255, 255}, {6000, 2760, 255, 255},
+    {4800, 2580, 375, 430},  {4080, 2040, 255, 255}, {4440, 2040, 255, 255}, {4080, 2400, 255, 255},
+    {4440, 2400, 255, 255},  {3480, 2040, 495, 255}, {3480, 2400, 495, 255}, {4800, 2040, 375, 430},
+    {3480, 2760, 1215, 255},
 };
-constexpr int minteken = 14;
 
 } // namespace
 
@@ -35,15 +34,13 @@ Info3_boekje12::Info3_boekje12(const IntroContext& context) : IntroPagina(setVan
     display->setObjectName(QStringLiteral("display"));
     display->setFont(platform::formFont(12, true, true));
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display->setAutoFillBackground(true);
-    QPalette p = display->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    display->setPalette(p);
+    platform::fillBackground(display, Qt::black);
     place(display, 3480, 1680, 1695, 255);
 
     for (int i = 0; i <= 20; ++i) {
         const Toets& t = toetsen[i];
-        k[i] = platform::makeButton(this, QLatin1String(t.caption), i == minteken ? 9.75 : 8.25, true);
+        k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]),
+                                    i == calculator::min ? 9.75 : 8.25, true);
         k[i]->setObjectName(QStringLiteral("k%1").arg(i));
         place(k[i], t.left, t.top, t.width, t.height);
         connect(k[i], &QPushButton::clicked, this, [this, i] { k_Click(i); });

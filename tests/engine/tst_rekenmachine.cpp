@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using platform::ScriptedDialogs;
 
 namespace {
@@ -60,6 +62,11 @@ class TestRekenmachine : public QObject {
     void groteUitkomstenNooitInExponentvorm();
     void herhaaldVermenigvuldigenLooptNietOver();
     void onbekendeToetsDoetNiets();
+    void opschriftenPerToets();
+    void registerpaarSchrijven_data();
+    void registerpaarSchrijven();
+    void uitkomstPerBewerking_data();
+    void uitkomstPerBewerking();
 };
 
 // Key captions pressed in order, the display after each press, the messages shown.
@@ -298,6 +305,77 @@ void TestRekenmachine::onbekendeToetsDoetNiets() {
     QCOMPARE(r.k_Click(21, QStringLiteral("7,"), QString()), QStringLiteral("7,"));
     QCOMPARE(r.k_Click(-1, QStringLiteral("7,"), QString()), QStringLiteral("7,"));
     QCOMPARE(r.rekenregister(6), QString());
+}
+
+// Both calculators take their captions from the one table.
+void TestRekenmachine::opschriftenPerToets() {
+    QCOMPARE(calculator::aantalToetsen, 21);
+    QStringList tabel;
+    for (const char* opschrift : calculator::opschriften)
+        tabel << QLatin1String(opschrift);
+    QCOMPARE(tabel, opschriften);
+}
+
+void TestRekenmachine::registerpaarSchrijven_data() {
+    QTest::addColumn<double>("waarde");
+    QTest::addColumn<QString>("voor");
+    QTest::addColumn<QString>("na");
+    QTest::addColumn<QString>("voorMetNul");
+    QTest::newRow("whole") << 12.0 << "12"
+                           << ""
+                           << "12";
+    QTest::newRow("decimals") << 3.25 << "3"
+                              << "25"
+                              << "3";
+    QTest::newRow("below one") << 0.5 << ""
+                               << "5"
+                               << "0";
+    QTest::newRow("above minus one") << -0.5 << "-"
+                                     << "5"
+                                     << "-0";
+    QTest::newRow("zero") << 0.0 << "0"
+                          << ""
+                          << "0";
+    QTest::newRow("large, no exponent") << 1e20 << "100000000000000000000"
+                                        << ""
+                                        << "100000000000000000000";
+}
+
+void TestRekenmachine::registerpaarSchrijven() {
+    QFETCH(double, waarde);
+    QFETCH(QString, voor);
+    QFETCH(QString, na);
+    QFETCH(QString, voorMetNul);
+    QString v = QStringLiteral("oud"), n = QStringLiteral("oud");
+    calculator::schrijf(waarde, v, n);
+    QCOMPARE(v, voor);
+    QCOMPARE(n, na);
+    QCOMPARE(calculator::getal(v, n), waarde);
+    calculator::schrijfMetNul(waarde, v, n);
+    QCOMPARE(v, voorMetNul);
+    QCOMPARE(n, na);
+    QCOMPARE(calculator::getal(v, n), waarde);
+}
+
+void TestRekenmachine::uitkomstPerBewerking_data() {
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<bool>("procent");
+    QTest::addColumn<double>("uitkomst");
+    QTest::newRow("+") << int(calculator::plus) << false << 270.0;
+    QTest::newRow("+ %") << int(calculator::plus) << true << 300.0;
+    QTest::newRow("- ignores %") << int(calculator::min) << true << 230.0;
+    QTest::newRow("x") << int(calculator::maal) << false << 5000.0;
+    QTest::newRow("/") << int(calculator::delen) << false << 12.5;
+    QTest::newRow("no operation") << int(calculator::isGelijk) << false << 0.0;
+}
+
+// The stored number 250 with the entry 20.
+void TestRekenmachine::uitkomstPerBewerking() {
+    QFETCH(int, toets);
+    QFETCH(bool, procent);
+    QFETCH(double, uitkomst);
+    QCOMPARE(calculator::uitkomst(calculator::bewerking(toets), 250, 20, procent), uitkomst);
+    QVERIFY(!std::isfinite(calculator::uitkomst(QStringLiteral("DELEN"), 250, 0, false)));
 }
 
 QTEST_MAIN(TestRekenmachine)

@@ -24,6 +24,26 @@ struct ScriptedRun {
     Oefening o;
 };
 
+// The draw that makes trek(m, a) give waarde: the middle of its stretch.
+inline float trekVoor(int m, int a, int waarde) {
+    return (static_cast<float>(waarde - a) + 0.5f) / static_cast<float>(m);
+}
+
+inline QStringList antwoorden(const Oefening& o) {
+    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
+}
+
+// The lines of a text block up to its last one that is not blank (" "), so a list compares
+// all seven: the given lines, then blanks.
+inline QStringList regels(const Regels& r) {
+    QStringList lijst;
+    for (int i = 1; i <= Regels::size; ++i)
+        lijst << r[i];
+    while (!lijst.isEmpty() && lijst.back() == QLatin1String(" "))
+        lijst.removeLast();
+    return lijst;
+}
+
 struct SweepOptions {
     int seeds = 1000;
     bool verschillendeAntwoorden = true; // the four answer texts differ

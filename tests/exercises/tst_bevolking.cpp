@@ -11,11 +11,6 @@ using platform::PictureItem;
 
 namespace {
 
-// The draw that makes trek(m, a) give waarde.
-float trekVoor(int m, int a, int waarde) {
-    return (static_cast<float>(waarde - a) + 0.5f) / static_cast<float>(m);
-}
-
 const double middens[4] = {900, 2080, 3260, 4440};
 
 int kaart(const PictureItem& item) {

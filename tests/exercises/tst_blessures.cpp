@@ -1,3 +1,4 @@
+#include "exercises/common/tekst.h"
 #include "exercises/percentages/percentages.h"
 #include "generatortest.h"
 
@@ -5,10 +6,6 @@
 #include "platform/palette.h"
 
 namespace {
-
-float trekking(int waarde, int m, int a) {
-    return (float(waarde - a) + 0.5f) / float(m);
-}
 
 struct Tabel {
     float land = 0.2f;
@@ -22,30 +19,21 @@ struct Tabel {
 
 // The draws for one table, for a variant that asks for the largest (or the smallest) share.
 QList<float> trekkingen(const Tabel& t, bool grootste) {
-    QList<float> d{t.land, trekking(t.jaar, 49, 1950), trekking(t.periode, 19, 1), trekking(t.set, 9, 1)};
+    QList<float> d{t.land, trekVoor(49, 1950, t.jaar), trekVoor(19, 1, t.periode), trekVoor(9, 1, t.set)};
     for (int a : t.sporters)
-        d << trekking(a / 1000, 500, 100);
-    d << trekking(t.g, 4, 1);
+        d << trekVoor(500, 100, a / 1000);
+    d << trekVoor(4, 1, t.g);
     for (int i = 0; i < 4; ++i) {
         const bool uitschieter = i == t.g - 1;
         if (grootste)
-            d << (uitschieter ? trekking(t.q[i], 30, 30) : trekking(t.q[i], 15, 10));
+            d << (uitschieter ? trekVoor(30, 30, t.q[i]) : trekVoor(15, 10, t.q[i]));
         else
-            d << (uitschieter ? trekking(t.q[i], 15, 10) : trekking(t.q[i], 20, 30));
+            d << (uitschieter ? trekVoor(15, 10, t.q[i]) : trekVoor(20, 30, t.q[i]));
     }
     return d;
 }
 
-QString teken(int code) {
-    return platform::charFromCode(code);
-}
-
-QStringList regels(const Regels& r) {
-    QStringList l;
-    for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-        l << r[i];
-    return l;
-}
+using tekst::teken;
 
 struct Rij {
     QString sport;

@@ -12,10 +12,6 @@ namespace {
 
 const QString citroen = QString(" Citro") + QChar(0xEB) + "n";
 
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
-
 struct Auto {
     QString naam;
     int p = 0, k = 0;

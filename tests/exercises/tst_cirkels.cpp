@@ -15,10 +15,6 @@ float rood(int aantal, int n) {
 }
 const float twee = 0.2f, drie = 0.7f; // multipliers 2 and 3
 
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
-
 } // namespace
 
 class TestCirkels : public QObject {
@@ -252,13 +248,9 @@ void TestCirkels::comments() {
     run.run(&L_cirkels_02_16_click);
     const Oefening& o = run.o;
     QCOMPARE(o.hulptekst1[1], QString(" "));
-    const auto vergelijk = [](const Regels& regels, const QStringList& verwacht) {
-        for (int i = 1; i <= 7; ++i)
-            QCOMPARE(regels[i], i <= verwacht.size() ? verwacht[i - 1] : QString(" "));
-    };
-    vergelijk(o.fouttekst2, fout2);
-    vergelijk(o.fouttekst3, fout3);
-    vergelijk(o.fouttekst4, fout4);
+    QCOMPARE(regels(o.fouttekst2), fout2);
+    QCOMPARE(regels(o.fouttekst3), fout3);
+    QCOMPARE(regels(o.fouttekst4), fout4);
 }
 
 void TestCirkels::niveauWraps() {

@@ -1,3 +1,4 @@
+#include "exercises/common/tekst.h"
 #include "exercises/percentages/percentages.h"
 #include "generatortest.h"
 
@@ -15,16 +16,7 @@ float korting(int k) {
     return (float((k - 5) / 5) + 0.5f) / 13.0f;
 }
 
-QString euro() {
-    return platform::charFromCode(128);
-}
-
-QStringList regels(const Regels& r) {
-    QStringList l;
-    for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-        l << r[i];
-    return l;
-}
+using tekst::euro;
 
 } // namespace
 

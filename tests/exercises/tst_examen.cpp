@@ -22,13 +22,6 @@ QString half() {
     return platform::charFromCode(189);
 }
 
-QStringList regels(const Regels& r) {
-    QStringList l;
-    for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-        l << r[i];
-    return l;
-}
-
 } // namespace
 
 class TestExamen : public QObject {

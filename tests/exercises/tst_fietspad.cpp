@@ -65,11 +65,6 @@ void vergelijkLegenda(const platform::Picture& pic) {
     QCOMPARE(lijn->color, paletteColor(0));
 }
 
-void vergelijkRegels(const Regels& regels, const QStringList& verwacht) {
-    for (int i = 1; i <= 7; ++i)
-        QCOMPARE(regels[i], i <= verwacht.size() ? verwacht[i - 1] : QString(" "));
-}
-
 } // namespace
 
 class TestFietspad : public QObject {
@@ -148,10 +143,10 @@ void TestFietspad::lengthAnswers() {
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(run.random.reseeds(), 1);
     const Oefening& o = run.o;
-    vergelijkRegels(o.vraagtekst, vraag);
+    QCOMPARE(regels(o.vraagtekst), vraag);
     QCOMPARE((QStringList{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4}), antwoorden);
     QCOMPARE(o.goedepositie, qint16(0));
-    vergelijkRegels(o.uitlegtekst, uitleg);
+    QCOMPARE(regels(o.uitlegtekst), uitleg);
     QCOMPARE(o.hulptekst1[1], QString(" "));
     QCOMPARE(o.uitlegscript[1], QString(" "));
     QCOMPARE(o.tijdslimiet, qint16(0));
@@ -247,9 +242,9 @@ void TestFietspad::lengthComments() {
 
     ScriptedRun run({kTrek(5), mTrek(3)}, niveau);
     run.run(&L_fietspad_1_02_16_click);
-    vergelijkRegels(run.o.fouttekst2, fout2);
-    vergelijkRegels(run.o.fouttekst3, fout3);
-    vergelijkRegels(run.o.fouttekst4, fout4);
+    QCOMPARE(regels(run.o.fouttekst2), fout2);
+    QCOMPARE(regels(run.o.fouttekst3), fout3);
+    QCOMPARE(regels(run.o.fouttekst4), fout4);
 }
 
 void TestFietspad::lengthNiveauWraps() {
@@ -327,13 +322,13 @@ void TestFietspad::scaleAnswers() {
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(run.random.reseeds(), 1);
     const Oefening& o = run.o;
-    vergelijkRegels(o.vraagtekst,
-                    {"Op de kaart zie je een fietspad", "dat in werkelijkheid een lengte",
-                     "heeft van" + km + " km.", "Op de kaart is het fietspad " + QString::number(k) + " cm",
-                     "lang.", "In welke schaal is de fietskaart gemaakt?"});
+    QCOMPARE(regels(o.vraagtekst), (QStringList{"Op de kaart zie je een fietspad",
+                                                "dat in werkelijkheid een lengte", "heeft van" + km + " km.",
+                                                "Op de kaart is het fietspad " + QString::number(k) + " cm",
+                                                "lang.", "In welke schaal is de fietskaart gemaakt?"}));
     QCOMPARE((QStringList{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4}), antwoorden);
     QCOMPARE(o.goedepositie, qint16(0));
-    vergelijkRegels(o.uitlegtekst, uitleg);
+    QCOMPARE(regels(o.uitlegtekst), uitleg);
     QCOMPARE(o.hulptekst1[1], QString(" "));
     QCOMPARE(o.uitlegscript[1], QString(" "));
     QCOMPARE(o.tijdslimiet, qint16(0));
@@ -437,9 +432,9 @@ void TestFietspad::scaleComments() {
 
     ScriptedRun run({kTrek(4), mTrek(8)}, niveau);
     run.run(&M_fietspad_2_02_16_click);
-    vergelijkRegels(run.o.fouttekst2, fout2);
-    vergelijkRegels(run.o.fouttekst3, fout3);
-    vergelijkRegels(run.o.fouttekst4, fout4);
+    QCOMPARE(regels(run.o.fouttekst2), fout2);
+    QCOMPARE(regels(run.o.fouttekst3), fout3);
+    QCOMPARE(regels(run.o.fouttekst4), fout4);
 }
 
 void TestFietspad::scaleNiveauWraps() {

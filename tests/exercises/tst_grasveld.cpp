@@ -24,19 +24,6 @@ QList<float> trekkingen(int n, const QStringList& passen) {
 
 const QString half = tekst::teken(189);
 
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
-
-QStringList regels(const Regels& r) {
-    QStringList lijst;
-    for (int i = 1; i <= Regels::size; ++i)
-        lijst << r[i];
-    while (!lijst.isEmpty() && lijst.back() == QLatin1String(" "))
-        lijst.removeLast();
-    return lijst;
-}
-
 bool isGemaaid(const PictureItem& item) {
     return item.kind == PictureItem::Kind::Box && item.color == paletteColor(10);
 }

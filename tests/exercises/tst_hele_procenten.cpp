@@ -8,11 +8,6 @@ using platform::paletteColor;
 
 namespace {
 
-// The draw that makes trek(m, a) give waarde.
-float trekVoor(int m, int a, int waarde) {
-    return (static_cast<float>(waarde - a) + 0.5f) / static_cast<float>(m);
-}
-
 // "31.581" -> 31581.
 int waarde(const QString& antwoord) {
     return QString(antwoord).remove(QLatin1Char('.')).trimmed().toInt();
@@ -140,12 +135,6 @@ void TestHeleProcenten::comments() {
 
     ScriptedRun run({0.5f, 0.5f}, niveau);
     run.run(&M_hele_procenten_01_08_click);
-    const auto regels = [](const Regels& r) {
-        QStringList lijst;
-        for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-            lijst << r[i];
-        return lijst;
-    };
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);
     QCOMPARE(regels(run.o.fouttekst4), fout4);

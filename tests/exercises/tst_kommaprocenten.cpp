@@ -8,11 +8,6 @@ using platform::paletteColor;
 
 namespace {
 
-// The draw that makes trek(m, a) give waarde.
-float trekVoor(int m, int a, int waarde) {
-    return (static_cast<float>(waarde - a) + 0.5f) / static_cast<float>(m);
-}
-
 QList<float> trekkingen(int niveau, int a, int b, int n) {
     return {niveau == 1 ? trekVoor(49, 1, a) : trekVoor(49, 50, a), trekVoor(9, 1, b),
             trekVoor(90, 10, n / 10)};
@@ -145,12 +140,6 @@ void TestKommaprocenten::comments() {
 
     ScriptedRun run({0.5f, 0.5f, 0.5f}, niveau);
     run.run(&Z_kommaprocenten_01_08_click);
-    const auto regels = [](const Regels& r) {
-        QStringList lijst;
-        for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-            lijst << r[i];
-        return lijst;
-    };
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);
     QCOMPARE(regels(run.o.fouttekst4), fout4);

@@ -237,14 +237,10 @@ void TestMaatbeker::explanationAndComments() {
                             " "};
     for (int i = 1; i <= 7; ++i)
         QCOMPARE(o.vraagtekst[i], vraag[i - 1]);
-    const auto vergelijk = [](const Regels& regels, const QStringList& verwacht) {
-        for (int i = 1; i <= 7; ++i)
-            QCOMPARE(regels[i], i <= verwacht.size() ? verwacht[i - 1] : QString(" "));
-    };
-    vergelijk(o.uitlegtekst, uitleg);
-    vergelijk(o.fouttekst2, fout2);
-    vergelijk(o.fouttekst3, fout3);
-    vergelijk(o.fouttekst4, fout4);
+    QCOMPARE(regels(o.uitlegtekst), uitleg);
+    QCOMPARE(regels(o.fouttekst2), fout2);
+    QCOMPARE(regels(o.fouttekst3), fout3);
+    QCOMPARE(regels(o.fouttekst4), fout4);
     QCOMPARE(o.hulptekst1[1], QString(" "));
     QCOMPARE(o.hulptekst2[1], QString(" "));
     QCOMPARE(o.uitlegscript[1], QString(" "));

@@ -137,12 +137,6 @@ void TestMuseum::comments() {
 
     ScriptedRun run(metDoeken({0.5f, 0.5f}), niveau);
     run.run(&L_museum_02_16_click);
-    const auto regels = [](const Regels& r) {
-        QStringList lijst;
-        for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-            lijst << r[i];
-        return lijst;
-    };
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);
     QCOMPARE(regels(run.o.fouttekst4), fout4);

@@ -8,11 +8,6 @@ using platform::paletteColor;
 
 namespace {
 
-// The draw that makes trek(m, a) give waarde.
-float trekVoor(int m, int a, int waarde) {
-    return (static_cast<float>(waarde - a) + 0.5f) / static_cast<float>(m);
-}
-
 // Draws of one pass for variant 1: amount, percentage, holder (1..10), right position.
 QList<float> volwassene(int bedrag, int p, int houder, int g) {
     return {trekVoor(80, 0, (bedrag - 1000) / 100), trekVoor(7, 3, p), trekVoor(10, 1, houder),
@@ -26,10 +21,6 @@ QList<float> kind(int bedrag, int p, int houder, int g) {
 }
 
 const QString euro = tekst::euro();
-
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
 
 } // namespace
 
@@ -227,10 +218,7 @@ void TestRente::hints() {
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(run.o.hulptekst1[1], hulp1);
     QCOMPARE(run.o.hulptekst1[2], QString(" "));
-    QStringList tweede;
-    for (int i = 1; i <= Regels::size && run.o.hulptekst2[i] != QLatin1String(" "); ++i)
-        tweede << run.o.hulptekst2[i];
-    QCOMPARE(tweede, hulp2);
+    QCOMPARE(regels(run.o.hulptekst2), hulp2);
 }
 
 void TestRente::linesBlankedFirst() {

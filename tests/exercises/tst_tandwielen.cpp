@@ -11,10 +11,6 @@ using Kind = platform::PictureItem::Kind;
 
 namespace {
 
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
-
 // The first whole number in a text.
 int eerste(const QString& tekst) {
     return QRegularExpression(QStringLiteral("\\d+")).match(tekst).captured().toInt();

@@ -10,10 +10,6 @@ using Kind = platform::PictureItem::Kind;
 
 namespace {
 
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
-
 // The draw that gives n = the integer part of 98 r + 2.
 float trekN(int n) {
     return (static_cast<float>(n - 2) + 0.5f) / 98.0f;
@@ -222,12 +218,6 @@ void TestTuinman::comments() {
 
     ScriptedRun run(niveau == 5 ? QList<float>{trekN(30)} : QList<float>{0.0f, trekN(72)}, niveau);
     run.run(&Z_tuinman_02_16_click);
-    const auto regels = [](const Regels& r) {
-        QStringList lijst;
-        for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-            lijst << r[i];
-        return lijst;
-    };
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);
     QCOMPARE(regels(run.o.fouttekst4), fout4);

@@ -10,10 +10,6 @@ namespace {
 
 const QString euro = QString(QChar(0x20AC));
 
-QStringList antwoorden(const Oefening& o) {
-    return {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-}
-
 // Prins with de Vries, four and three persons at 64 euro each (448 in all); the third answer
 // goes up by 1 (a draw of exactly 0.5 counts as up), the fourth down by 6; destination 1.
 const QList<float> voorbeeld{0.0f, 0.99f, 0.3f, 0.15f, 0.2725f, 0.5f, 0.0f, 0.9f, 0.5f, 0.0f};
@@ -136,12 +132,6 @@ void TestUitgaven::explanationAndComments() {
 
     ScriptedRun run(voorbeeld, niveau);
     run.run(&Z_uitgaven_02_16_click);
-    const auto regels = [](const Regels& r) {
-        QStringList lijst;
-        for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-            lijst << r[i];
-        return lijst;
-    };
     QCOMPARE(regels(run.o.uitlegtekst), uitleg);
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);

@@ -10,7 +10,7 @@ namespace {
 const QString half = platform::charFromCode(189);
 
 // The draw that gives r in [laagste, laagste + aantal).
-float trekVoor(int r, int aantal, int laagste) {
+float trekBereik(int r, int aantal, int laagste) {
     return (r - laagste) / float(aantal) + 0.01f;
 }
 
@@ -36,8 +36,8 @@ void TestVakantie::shares_data() {
     QTest::addColumn<QStringList>("antwoorden");
     QTest::addColumn<QString>("uitleg1");
 
-    const auto v1 = [](int r) { return trekVoor(r, 7, 2); };
-    const auto v3 = [](int r) { return trekVoor(r, 7, 1); };
+    const auto v1 = [](int r) { return trekBereik(r, 7, 2); };
+    const auto v3 = [](int r) { return trekBereik(r, 7, 1); };
     QTest::newRow("one in four") << 1 << v1(2) << "vier" << QStringList{"25 %", "75 %", "4 %", "1 %"}
                                  << "Een van de vier inwoners is 't zelfde als  1 : 4.";
     QTest::newRow("one in five") << 1 << v1(3) << "vijf" << QStringList{"20 %", "80 %", "5 %", "1 %"}

@@ -1,3 +1,4 @@
+#include "exercises/common/tekst.h"
 #include "exercises/percentages/percentages.h"
 #include "generatortest.h"
 
@@ -7,23 +8,16 @@
 
 namespace {
 
-// The draw that gives whole number `waarde` from trek(m, a).
-float trekking(int waarde, int m, int a) {
-    return (float(waarde - a) + 0.5f) / float(m);
-}
-
 // One pass: spectators and percentage, home club (k and, unless k is 8, the name), visitors,
 // then three colour components for each banner.
 QList<float> pass(int toeschouwers, int p, int k, float naam = 0.2f, float uit = 0.2f) {
-    QList<float> d{trekking(toeschouwers / 1000 - 3, 10, 0), trekking(p, 40, 55), trekking(k, 10, 1)};
+    QList<float> d{trekVoor(10, 0, toeschouwers / 1000 - 3), trekVoor(40, 55, p), trekVoor(10, 1, k)};
     if (k != 8) d << naam;
     d << uit << 0.5f << 0.5f << 0.5f << 0.5f << 0.5f << 0.5f;
     return d;
 }
 
-QString teken(int code) {
-    return platform::charFromCode(code);
-}
+using tekst::teken;
 
 const platform::PictureItem* tekstItem(const platform::Picture& pic, const QString& tekst) {
     for (const auto& item : pic.items())
@@ -91,7 +85,7 @@ void TestVoetbal::workedExample() {
 
 void TestVoetbal::banners() {
     // Components at exact halves go to the even neighbour: 162.5 -> 162, 187.5 -> 188, 137.5 -> 138.
-    QList<float> d{trekking(2, 10, 0), trekking(70, 40, 55), trekking(2, 10, 1), 0.6f, 0.1f};
+    QList<float> d{trekVoor(10, 0, 2), trekVoor(40, 55, 70), trekVoor(10, 1, 2), 0.6f, 0.1f};
     d << 0.125f << 0.375f << 0.5f << 0.5f << 0.125f << 0.25f;
     ScriptedRun run(d, 1);
     run.run(&L_voetbal_01_08_click);
@@ -304,12 +298,6 @@ void TestVoetbal::commentsByVariant() {
 
     ScriptedRun run(pass(5000, 85, 1), variant);
     run.run(&L_voetbal_01_08_click);
-    const auto regels = [](const Regels& r) {
-        QStringList l;
-        for (int i = 1; i <= Regels::size && r[i] != QLatin1String(" "); ++i)
-            l << r[i];
-        return l;
-    };
     QCOMPARE(regels(run.o.fouttekst2), fout2);
     QCOMPARE(regels(run.o.fouttekst3), fout3);
     QCOMPARE(regels(run.o.fouttekst4),

@@ -2,18 +2,13 @@
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "testmaker/frmvavizuv.h"
+#include "werkmap.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using platform::Answer;
 using platform::Buttons;
@@ -45,17 +40,6 @@ QStringList bestanden() {
     return QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-QByteArray leesBytes(const QString& naam) {
-    QFile f(naam);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schrijfToets(const QString& naam, const QByteArray& inhoud) {
-    QFile f(naam);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
-
 const QString naamvraag = QStringLiteral("Geef een naam aan de toets\rdie U wilt bewaren...");
 
 } // namespace
@@ -65,10 +49,8 @@ class TstBrixel : public QObject {
 
   private slots:
     void init() {
-        werkmap_.reset(new QTemporaryDir);
-        QVERIFY(werkmap_->isValid());
-        oud_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(werkmap_->path()));
+        werkmap_ = std::make_unique<Werkmap>();
+        QVERIFY(werkmap_->geldig());
         script_.reset(new Script);
         scoped_.reset(new platform::ScopedDialogs(*script_));
     }
@@ -77,14 +59,13 @@ class TstBrixel : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         scoped_.reset();
         script_.reset();
-        QDir::setCurrent(oud_);
         werkmap_.reset();
     }
 
     void startState() {
-        schrijfToets("TOETS_REKENEN", "TAAK 2 - maal#################");
-        schrijfToets("TOETS_BREUKEN", "");
-        schrijfToets("iets anders", "");
+        schrijfBytes("TOETS_REKENEN", "TAAK 2 - maal#################");
+        schrijfBytes("TOETS_BREUKEN", "");
+        schrijfBytes("iets anders", "");
         laden();
         QCOMPARE(frm_->windowTitle(), QStringLiteral("BRIXEL bij Kalvoro KORVANE"));
         QCOMPARE(frm_->TAKENenBOEKJES->count(), 28);
@@ -191,8 +172,8 @@ class TstBrixel : public QObject {
     }
 
     void copySavedTest() {
-        schrijfToets("TOETS_A", "TAAK 2 - maal#################TAAK 2 - keer#################");
-        schrijfToets("TOETS_B", "BOEKJE 9 - komma##############");
+        schrijfBytes("TOETS_A", "TAAK 2 - maal#################TAAK 2 - keer#################");
+        schrijfBytes("TOETS_B", "BOEKJE 9 - komma##############");
         laden();
         frm_->kopieren->click();
         QCOMPARE(frm_->verzameling_show->count(), 0);
@@ -240,7 +221,7 @@ class TstBrixel : public QObject {
     }
 
     void contentIsForViewingOnly() {
-        schrijfToets("TOETS_A", "TAAK 2 - maal#################TAAK 2 - keer#################");
+        schrijfBytes("TOETS_A", "TAAK 2 - maal#################TAAK 2 - keer#################");
         laden();
         klik(frm_->vavizuv_show, 0);
         klik(frm_->actueletoetsinhoud_show, 1);
@@ -249,10 +230,10 @@ class TstBrixel : public QObject {
     }
 
     void oddFiles() {
-        schrijfToets("TOETS_ANDERS",
+        schrijfBytes("TOETS_ANDERS",
                      QByteArray("TAAK 8 - voetbal##############BOEKJE 11 - grootste/kleinste#12345"));
-        schrijfToets("TOETS_LEEG", "");
-        schrijfToets("TOETS_RAAR", QByteArray("\x00\n\r\xeb\xff#x", 7).append(23, '#'));
+        schrijfBytes("TOETS_LEEG", "");
+        schrijfBytes("TOETS_RAAR", QByteArray("\x00\n\r\xeb\xff#x", 7).append(23, '#'));
         laden();
         klik(frm_->vavizuv_show, 0);
         QCOMPARE(teksten(frm_->actueletoetsinhoud_show),
@@ -298,7 +279,7 @@ class TstBrixel : public QObject {
     }
 
     void saving() {
-        schrijfToets("TOETS_OUD", "TAAK 2 - maal#################");
+        schrijfBytes("TOETS_OUD", "TAAK 2 - maal#################");
         laden();
         klik(frm_->vavizuv_show, 0);
         klik(frm_->sommen_show, 0);
@@ -387,7 +368,7 @@ class TstBrixel : public QObject {
         QCOMPARE(script_->standaard, (QStringList{"", ""}));
         QCOMPARE(frm_->laatstetoetsnaam, QStringLiteral("GOED"));
         QCOMPARE(bestanden(), QStringList{"TOETS_GOED"});
-        QCOMPARE(QDir(werkmap_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(werkmap_->pad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"binnen"});
     }
 
@@ -395,7 +376,7 @@ class TstBrixel : public QObject {
     // on disk.
     void saveFails() {
         QVERIFY(QDir().mkpath("TOETS_X/binnen"));
-        schrijfToets("TOETS_A", "TAAK 2 - maal#################");
+        schrijfBytes("TOETS_A", "TAAK 2 - maal#################");
         laden();
         klik(frm_->vavizuv_show, 0);
         frm_->alles_toevoegen->click();
@@ -421,17 +402,13 @@ class TstBrixel : public QObject {
         for (int i = 0; i < 9; ++i)
             frm_->alles_toevoegen->click();
 
-        const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit vorig{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorig), 0);
-        rlimit klein = vorig;
-        klein.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
-        script_->clear();
-        script_->type(QStringLiteral("b"));
-        frm_->bewaren->click();
-        setrlimit(RLIMIT_FSIZE, &vorig);
-        std::signal(SIGXFSZ, vorigSignaal);
+        {
+            Bestandsgrens grens(100);
+            QVERIFY(grens.gezet());
+            script_->clear();
+            script_->type(QStringLiteral("b"));
+            frm_->bewaren->click();
+        }
 
         QCOMPARE(script_->lastText(), QStringLiteral("De toets B kon niet worden bewaard..."));
         QCOMPARE(leesBytes("TOETS_B"), eerder);
@@ -451,8 +428,8 @@ class TstBrixel : public QObject {
     }
 
     void deleting() {
-        schrijfToets("TOETS_A", "TAAK 2 - maal#################");
-        schrijfToets("TOETS_B", "TAAK 2 - keer#################");
+        schrijfBytes("TOETS_A", "TAAK 2 - maal#################");
+        schrijfBytes("TOETS_B", "TAAK 2 - keer#################");
         laden();
         frm_->toetsverwijderen->click();
         verwachtMelding(QStringLiteral("Eerst een toets kiezen..."));
@@ -486,7 +463,7 @@ class TstBrixel : public QObject {
 
     // The file became a directory that cannot be removed: told, and listed as it is now.
     void deleteFails() {
-        schrijfToets("TOETS_A", "TAAK 2 - maal#################");
+        schrijfBytes("TOETS_A", "TAAK 2 - maal#################");
         laden();
         klik(frm_->vavizuv_show, 0);
         QVERIFY(QFile::remove("TOETS_A"));
@@ -500,8 +477,8 @@ class TstBrixel : public QObject {
 
     // A listed test that is gone by the time it is clicked.
     void readFails() {
-        schrijfToets("TOETS_A", "TAAK 2 - maal#################");
-        schrijfToets("TOETS_B", "TAAK 2 - keer#################");
+        schrijfBytes("TOETS_A", "TAAK 2 - maal#################");
+        schrijfBytes("TOETS_B", "TAAK 2 - keer#################");
         laden();
         klik(frm_->vavizuv_show, 1);
         QVERIFY(QFile::remove("TOETS_A"));
@@ -576,8 +553,7 @@ class TstBrixel : public QObject {
         script_->clear();
     }
 
-    std::unique_ptr<QTemporaryDir> werkmap_;
-    QString oud_;
+    std::unique_ptr<Werkmap> werkmap_;
     std::unique_ptr<Script> script_;
     std::unique_ptr<platform::ScopedDialogs> scoped_;
     QPointer<frmVAVIZUV> frm_;

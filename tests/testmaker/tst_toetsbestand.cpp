@@ -1,29 +1,13 @@
 #include "platform/numbers.h"
 #include "testmaker/toetsbestand.h"
+#include "werkmap.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace toetsbestand;
 
 namespace {
-
-void schrijfBytes(const QString& naam, const QByteArray& inhoud) {
-    QFile f(naam);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(inhoud), inhoud.size());
-}
-
-QByteArray leesBytes(const QString& naam) {
-    QFile f(naam);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList opgaven(int n) {
     QStringList lijst;
@@ -39,15 +23,10 @@ class TstToetsbestand : public QObject {
 
   private slots:
     void init() {
-        werkmap_.reset(new QTemporaryDir);
-        QVERIFY(werkmap_->isValid());
-        oud_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(werkmap_->path()));
+        werkmap_ = std::make_unique<Werkmap>();
+        QVERIFY(werkmap_->geldig());
     }
-    void cleanup() {
-        QDir::setCurrent(oud_);
-        werkmap_.reset();
-    }
+    void cleanup() { werkmap_.reset(); }
 
     void fileNames() {
         QCOMPARE(fileNameFor(QStringLiteral("breuken")), QStringLiteral("TOETS_BREUKEN"));
@@ -184,15 +163,12 @@ class TstToetsbestand : public QObject {
         QVERIFY(writeTest(QStringLiteral("TOETS_B"), opgaven(1)));
         const QByteArray eerder = leesBytes(QStringLiteral("TOETS_B"));
 
-        const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit vorig{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorig), 0);
-        rlimit klein = vorig;
-        klein.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
-        const bool gelukt = writeTest(QStringLiteral("TOETS_B"), opgaven(200));
-        setrlimit(RLIMIT_FSIZE, &vorig);
-        std::signal(SIGXFSZ, vorigSignaal);
+        bool gelukt = true;
+        {
+            Bestandsgrens grens(100);
+            QVERIFY(grens.gezet());
+            gelukt = writeTest(QStringLiteral("TOETS_B"), opgaven(200));
+        }
 
         QVERIFY(!gelukt);
         QCOMPARE(leesBytes(QStringLiteral("TOETS_B")), eerder);
@@ -297,8 +273,7 @@ class TstToetsbestand : public QObject {
     }
 
   private:
-    std::unique_ptr<QTemporaryDir> werkmap_;
-    QString oud_;
+    std::unique_ptr<Werkmap> werkmap_;
 };
 
 QTEST_GUILESS_MAIN(TstToetsbestand)
