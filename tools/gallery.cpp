@@ -8,6 +8,9 @@
 #include "shell/menus.h"
 #include "shell/scoreblad.h"
 #include "testmaker/frmvavizuv.h"
+#include "testrunner/startpagina.h"
+#include "testrunner/toetsmama.h"
+#include "platform/dialogs.h"
 #include "engine/uitlegscript.h"
 #include "exercises/catalogue.h"
 #include "platform/application.h"
@@ -15,6 +18,8 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -127,6 +132,31 @@ void vormen(const QDir& dir) {
     vorm(new frmVAVIZUV(), dir, QStringLiteral("frmVAVIZUV"));
 }
 
+// The test runner's forms, with a small test of real exercises in a scratch directory.
+void toetsvormen(const QDir& dir) {
+    QTemporaryDir werk;
+    const QString terug = QDir::currentPath();
+    QDir::setCurrent(werk.path());
+    QFile toets(QStringLiteral("TOETS_GALERIE"));
+    if (toets.open(QIODevice::WriteOnly)) {
+        for (const char* verwijzing : {"TAAK 8 - alcohol", "BOEKJE 1 - snel!", "BOEKJE 2 - tandwielen"})
+            toets.write(QByteArray(verwijzing).leftJustified(30, '#'));
+        toets.close();
+    }
+    platform::SeededRandom random(5);
+    Vavizuv vavizuv(random);
+    vavizuv.module1.gekozentoets = QStringLiteral("TOETS_GALERIE");
+    vavizuv.module1.leerlingnaam = QStringLiteral("Sanne");
+    vorm(new Startpagina(vavizuv.module1), dir, QStringLiteral("startpagina"));
+    auto* mama = new ToetsMama(vavizuv);
+    platform::Forms::show(mama);
+    QApplication::processEvents();
+    save(mama->grab().toImage(), dir, QStringLiteral("toets_opgave1"));
+    platform::Forms::unload(mama);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(terug);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,8 +171,14 @@ int main(int argc, char** argv) {
     }
     QDir dir(args.size() > 1 ? args[1] : QStringLiteral("gallery"));
     dir.mkpath(QStringLiteral("."));
+    dir.setPath(dir.absolutePath());
+    dir.mkpath(QStringLiteral("."));
 
+    // Message boxes are answered by themselves here; the gallery must never wait for a person.
+    platform::ScriptedDialogs stil;
+    platform::ScopedDialogs scoped(stil);
     vormen(dir);
+    toetsvormen(dir);
     mamaForm(dir, QStringLiteral("boekje01"), -1, false);
     mamaForm(dir, QStringLiteral("boekje01"), 0, false);
     mamaForm(dir, QStringLiteral("boekje01"), 0, true);
