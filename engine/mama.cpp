@@ -61,19 +61,6 @@ bool isTaak(const QString& code) {
     return code.startsWith(QLatin1String("taak")) && (isReviewCode(code) || !fixedList(code).empty());
 }
 
-// Calculator keys by index (captions in calculator::opschriften): left, top, width, height.
-struct Toets {
-    int left, top, width, height;
-};
-const Toets toetsen[calculator::aantalToetsen] = {
-    {10320, 2160, 255, 255}, {9960, 1080, 255, 255},  {10320, 1080, 255, 255}, {10680, 1080, 255, 255},
-    {9960, 1440, 255, 255},  {10320, 1440, 255, 255}, {10680, 1440, 255, 255}, {9960, 1800, 255, 255},
-    {10320, 1800, 255, 255}, {10680, 1800, 255, 255}, {9960, 2160, 255, 255},  {10680, 2160, 255, 255},
-    {9360, 1980, 400, 430},  {8520, 1440, 255, 255},  {8880, 1440, 255, 255},  {8520, 1800, 255, 255},
-    {8880, 1800, 255, 255},  {7560, 1440, 495, 255},  {7560, 1800, 495, 255},  {9360, 1440, 400, 430},
-    {7560, 2160, 1575, 255},
-};
-
 } // namespace
 
 Mama::Mama(Kalvoro& kalvoro, MamaActions actions, QWidget* parent)
@@ -194,7 +181,7 @@ void Mama::bouwFormulier() {
     display->hide();
 
     for (int i = 0; i <= 20; ++i) {
-        const Toets& t = toetsen[i];
+        const calculator::Toetsvlak& t = calculator::toetsvlakken[i];
         k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]), 8.25, true);
         place(k[i], t.left, t.top, t.width, t.height);
         k[i]->hide();

@@ -3,9 +3,9 @@
 #include <QString>
 #include <array>
 
-// What the exercise form's calculator and the written-arithmetic page's calculator share: the
-// numbering and captions of their 21 keys, and how a number is kept as a pair of digit texts
-// (before and after the decimal comma).
+// What the calculators of the exercise form, the test form and the written-arithmetic page share:
+// the numbering, captions and places of their 21 keys, and how a number is kept as a pair of
+// digit texts (before and after the decimal comma).
 namespace calculator {
 
 // Keys 0 to 9 are the digits.
@@ -28,6 +28,21 @@ inline constexpr int aantalToetsen = isGelijk + 1;
 inline constexpr const char* opschriften[aantalToetsen] = {"0", "1", "2", "3",  "4",  "5",  "6",
                                                            "7", "8", "9", ",",  "C",  "AC", "+",
                                                            "-", "x", "/", "M+", "MR", "%",  "="};
+
+// A key's rectangle in twips.
+struct Toetsvlak {
+    int left, top, width, height;
+};
+// Where the exercise form (and the test form, laid out the same) places the keys, by index. The
+// written-arithmetic page lays out a narrower calculator of its own.
+inline constexpr Toetsvlak toetsvlakken[aantalToetsen] = {
+    {10320, 2160, 255, 255}, {9960, 1080, 255, 255},  {10320, 1080, 255, 255}, {10680, 1080, 255, 255},
+    {9960, 1440, 255, 255},  {10320, 1440, 255, 255}, {10680, 1440, 255, 255}, {9960, 1800, 255, 255},
+    {10320, 1800, 255, 255}, {10680, 1800, 255, 255}, {9960, 2160, 255, 255},  {10680, 2160, 255, 255},
+    {9360, 1980, 400, 430},  {8520, 1440, 255, 255},  {8880, 1440, 255, 255},  {8520, 1800, 255, 255},
+    {8880, 1800, 255, 255},  {7560, 1440, 495, 255},  {7560, 1800, 495, 255},  {9360, 1440, 400, 430},
+    {7560, 2160, 1575, 255},
+};
 
 // The number a pair of digit texts stands for.
 double getal(const QString& voor, const QString& na);
@@ -67,7 +82,6 @@ class Rekenmachine {
     QString& r(int nummer);
     QString invoer() const;
     // The entry becomes the result of "=": false when it has too many digits to show.
-    bool schrijfUitkomst(double uitkomst);
 
     std::array<QString, laatsteRegister - eersteRegister + 1> rekenregisters_;
 };

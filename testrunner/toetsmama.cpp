@@ -1,6 +1,7 @@
 #include "testrunner/toetsmama.h"
 
 #include "engine/placement.h"
+#include "engine/rekenmachine.h"
 #include "platform/dialogs.h"
 #include "platform/palette.h"
 #include "platform/picturebox.h"
@@ -29,28 +30,6 @@ const QString goed = QStringLiteral("goed");
 const QString fout = QStringLiteral("fout");
 // A message lists at most this many references that cannot be taken, then says how many more.
 constexpr int getoondeVerwijzingen = 15;
-
-// Calculator keys: left, top, width, height and caption.
-struct Toets {
-    int left, top, width, height;
-    const char* caption;
-};
-const Toets toetsen[21] = {
-    {10320, 2160, 255, 255, "0"}, {9960, 1080, 255, 255, "1"}, {10320, 1080, 255, 255, "2"},
-    {10680, 1080, 255, 255, "3"}, {9960, 1440, 255, 255, "4"}, {10320, 1440, 255, 255, "5"},
-    {10680, 1440, 255, 255, "6"}, {9960, 1800, 255, 255, "7"}, {10320, 1800, 255, 255, "8"},
-    {10680, 1800, 255, 255, "9"}, {9960, 2160, 255, 255, ","}, {10680, 2160, 255, 255, "C"},
-    {9360, 1980, 400, 430, "AC"}, {8520, 1440, 255, 255, "+"}, {8880, 1440, 255, 255, "-"},
-    {8520, 1800, 255, 255, "x"},  {8880, 1800, 255, 255, "/"}, {7560, 1440, 495, 255, "M+"},
-    {7560, 1800, 495, 255, "MR"}, {9360, 1440, 400, 430, "%"}, {7560, 2160, 1575, 255, "="},
-};
-
-void vulAchtergrond(QWidget* w, const QColor& kleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QPushButton* verborgenKnop(QWidget* parent, const QString& caption) {
     QPushButton* knop = platform::makeButton(parent, caption);
@@ -86,7 +65,7 @@ void ToetsMama::bouwFormulier() {
     opschriftbalk = platform::makeLabel(this, QStringLiteral("KORVANE's QUANTARO - ZENTALIS"), 18, true,
                                         paletteColor(14));
     opschriftbalk->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    vulAchtergrond(opschriftbalk, donkerblauw);
+    platform::fillBackground(opschriftbalk, donkerblauw);
     place(opschriftbalk, -240, 0, 12135, 400);
 
     Label3 = platform::makeLabel(this, QStringLiteral("TOETS"), 13.5, true, donkerblauw);
@@ -97,12 +76,12 @@ void ToetsMama::bouwFormulier() {
     Label6 = platform::makeLabel(this, QStringLiteral("opgave"), 9.75, true, donkerblauw);
     place(Label6, 480, 2020, 2415, 255);
     opgavelabel = platform::makeLabel(this, QString(), 9.75, true, donkerblauw);
-    vulAchtergrond(opgavelabel, Qt::white);
+    platform::fillBackground(opgavelabel, Qt::white);
     place(opgavelabel, 480, 2280, 3375, 375);
     Label5 = platform::makeLabel(this, QStringLiteral("nog te doen"), 8.25, false, donkerblauw);
     place(Label5, 3960, 2020, 1695, 255);
     nogtedoenlabel = platform::makeLabel(this, QString(), 9.75, true, donkerblauw);
-    vulAchtergrond(nogtedoenlabel, Qt::white);
+    platform::fillBackground(nogtedoenlabel, Qt::white);
     place(nogtedoenlabel, 3960, 2280, 855, 375);
 
     opgavenlijst = new QListWidget(this);
@@ -187,20 +166,20 @@ void ToetsMama::bouwFormulier() {
 
     Shape1 = new QFrame(this);
     Shape1->setFrameShape(QFrame::Box);
-    vulAchtergrond(Shape1, QColor(0, 128, 128));
+    platform::fillBackground(Shape1, QColor(0, 128, 128));
     place(Shape1, 7320, 960, 3885, 1575);
     Shape1->hide();
 
     display = platform::makeLabel(this, QStringLiteral("0,"), 12, true, Qt::white);
     display->setFont(platform::formFont(12, true, true));
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    vulAchtergrond(display, Qt::black);
+    platform::fillBackground(display, Qt::black);
     place(display, 7560, 1080, 2175, 255);
     display->hide();
 
     for (int i = 0; i <= 20; ++i) {
-        const Toets& t = toetsen[i];
-        k[i] = platform::makeButton(this, QLatin1String(t.caption), i == 14 ? 9.75 : 8.25, true);
+        const calculator::Toetsvlak& t = calculator::toetsvlakken[i];
+        k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]), i == 14 ? 9.75 : 8.25, true);
         place(k[i], t.left, t.top, t.width, t.height);
         k[i]->hide();
         connect(k[i], &QPushButton::clicked, this, [this, i] { k_Click(i); });

@@ -9,12 +9,9 @@
 
 namespace {
 
-// By key index (captions in calculator::opschriften): left, top, width, height. The page lays
-// its calculator out narrower than the exercise form does, so the rectangles are its own.
-struct Toets {
-    int left, top, width, height;
-};
-constexpr Toets toetsen[calculator::aantalToetsen] = {
+// The keys by index (captions in calculator::opschriften). The page lays its calculator out
+// narrower than the exercise form does, so the rectangles are its own.
+constexpr calculator::Toetsvlak toetsvlakken[calculator::aantalToetsen] = {
     {5640, 2760, 255, 255},  {5280, 1680, 255, 255}, {5640, 1680, 255, 255}, {6000, 1680, 255, 255},
     {5280, 2040, 255, 255},  {5640, 2040, 255, 255}, {6000, 2040, 255, 255}, {5280, 2400, 255, 255},
     {5640, 2400, 255, 255},  {6000, 2400, 255, 255}, {5280, 2760, 255, 255}, {6000, 2760, 255, 255},
@@ -38,7 +35,7 @@ Info3_boekje12::Info3_boekje12(const IntroContext& context) : IntroPagina(setVan
     place(display, 3480, 1680, 1695, 255);
 
     for (int i = 0; i <= 20; ++i) {
-        const Toets& t = toetsen[i];
+        const calculator::Toetsvlak& t = toetsvlakken[i];
         k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]),
                                     i == calculator::min ? 9.75 : 8.25, true);
         k[i]->setObjectName(QStringLiteral("k%1").arg(i));

@@ -18,6 +18,8 @@ Info2_boekje9::Info2_boekje9(const IntroContext& context) : IntroPagina(setVanBo
     connect(balk, &QPushButton::clicked, this, &Info2_boekje9::balk_Click);
 
     balkTimer.setInterval(1000);
+    // Whole seconds, as the demonstration says; a coarse timer may fire a little early.
+    balkTimer.setTimerType(Qt::PreciseTimer);
     connect(&balkTimer, &QTimer::timeout, this, &Info2_boekje9::dekAf);
 }
 
