@@ -1,5 +1,6 @@
 #include "engine/mama.h"
 
+#include "engine/oefenvorm.h"
 #include "engine/placement.h"
 #include "engine/rekenmachine.h"
 #include "engine/uitlegscript.h"
@@ -31,7 +32,8 @@ const char* const berichten[5][5] = {
     {},
     {"", "Dat is juist!", "Dat is niet goed...!", "Dat is niet het juiste antwoord...",
      "Dat antwoord is helaas niet goed..."},
-    {"", "Helaas fout!", "Goed!", "Helaas is dat niet het juiste antwoord...", "Jammer, het is helaas fout..."},
+    {"", "Helaas fout!", "Goed!", "Helaas is dat niet het juiste antwoord...",
+     "Jammer, het is helaas fout..."},
     {"", "Je antwoord is helaas niet goed.", "Je koos het verkeerde antwoord.", "Dat is het goede antwoord!",
      "Je koos niet het goede antwoord..."},
     {"", "Fout...!", "Fout, helaas...!", "Je keuze is helaas niet goed.", "Dat is het juiste antwoord...!"},
@@ -40,10 +42,14 @@ const char* const berichten[5][5] = {
 QString laatsteKans(int knop) {
     const QString een = platform::charFromCode(233) + platform::charFromCode(233) + QLatin1String("n");
     switch (knop) {
-    case 1: return QLatin1String("Nu blijft er nog maar ") + een + QLatin1String(" antwoord over.");
-    case 2: return QLatin1String("Nu is er nog maar ") + een + QLatin1String(" mogelijkheid.");
-    case 3: return QStringLiteral("Nu vind je het juiste antwoord wel!");
-    default: return QStringLiteral("Laatste kans...");
+    case 1:
+        return QLatin1String("Nu blijft er nog maar ") + een + QLatin1String(" antwoord over.");
+    case 2:
+        return QLatin1String("Nu is er nog maar ") + een + QLatin1String(" mogelijkheid.");
+    case 3:
+        return QStringLiteral("Nu vind je het juiste antwoord wel!");
+    default:
+        return QStringLiteral("Laatste kans...");
     }
 }
 
@@ -100,30 +106,14 @@ void Mama::bouwFormulier() {
 
     Label1 = platform::makeLabel(this, QStringLiteral("VRAAG"), 13.5, true, donkerblauw);
     place(Label1, 510, 3000, 1215, 375);
-    for (int i = 1; i <= 7; ++i) {
-        vraag[i] = platform::makeLabel(this, QString(), 9.75, true, donkerblauw);
-        place(vraag[i], 540, 3600 + 240 * (i - 1), 5200, 255);
-    }
+    oefenvorm::vraagregels(*this, vraag);
 
-    plaatje = new platform::PictureBox(&m_.plaatje, this);
-    place(plaatje, 5820, 3000, 5380, 2130);
+    plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
     Label2 = platform::makeLabel(this, QStringLiteral("ANTWOORD GEVEN"), 13.5, true, donkerblauw);
     place(Label2, 480, 5640, 3495, 375);
-    for (int i = 1; i <= 4; ++i) {
-        knop[i] = platform::makeButton(this, QString(QChar(u'A' + (i - 1))), 9.75, true);
-        knop[i]->setEnabled(false);
-        place(knop[i], 480, 6240 + 480 * (i - 1), 375, 375);
-        connect(knop[i], &QPushButton::clicked, this, [this, i] { knop_Click(i); });
-
-        alternatief[i] = new platform::ClickLabel(this);
-        alternatief[i]->setFont(platform::formFont(9.75, true));
-        alternatief[i]->setTextFormat(Qt::PlainText);
-        setTextColor(alternatief[i], donkerblauw);
-        alternatief[i]->setEnabled(false);
-        place(alternatief[i], 1080, 6240 + 480 * (i - 1), 3135, 345);
-        connect(alternatief[i], &platform::ClickLabel::clicked, this, [this, i] { alternatief_Click(i); });
-    }
+    oefenvorm::antwoorden(
+        *this, knop, alternatief, [this](int i) { knop_Click(i); }, [this](int i) { alternatief_Click(i); });
 
     uitleg_bericht = platform::makeLabel(this, QStringLiteral("UITLEG/BERICHT"), 13.5, true, donkerblauw);
     place(uitleg_bericht, 4560, 5640, 2655, 375);
@@ -144,8 +134,8 @@ void Mama::bouwFormulier() {
     });
 
     terug = new platform::ClickLabel(this);
-    terug->setPixmap(platform::svgPixmap(QStringLiteral(":/icons/terug.svg"), platform::twipRect(0, 0, 480, 480).size(),
-                                         devicePixelRatioF()));
+    terug->setPixmap(platform::svgPixmap(QStringLiteral(":/icons/terug.svg"),
+                                         platform::twipRect(0, 0, 480, 480).size(), devicePixelRatioF()));
     terug->setMouseTracking(true);
     terug->installEventFilter(this);
     place(terug, 8880, 5280, 480, 480);
@@ -167,26 +157,7 @@ void Mama::bouwFormulier() {
     place(taakkiezen_label, 7920, 5640, 1215, 255);
     taakkiezen_label->hide();
 
-    Shape1 = new QFrame(this);
-    Shape1->setFrameShape(QFrame::Box);
-    platform::fillBackground(Shape1, QColor(0, 128, 128));
-    place(Shape1, 7320, 960, 3885, 1575);
-    Shape1->hide();
-
-    display = platform::makeLabel(this, QStringLiteral("0,"), 12, true, Qt::white);
-    display->setFont(platform::formFont(12, true, true));
-    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::fillBackground(display, Qt::black);
-    place(display, 7560, 1080, 2175, 255);
-    display->hide();
-
-    for (int i = 0; i <= 20; ++i) {
-        const calculator::Toetsvlak& t = calculator::toetsvlakken[i];
-        k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]), 8.25, true);
-        place(k[i], t.left, t.top, t.width, t.height);
-        k[i]->hide();
-        connect(k[i], &QPushButton::clicked, this, [this, i] { k_Click(i); });
-    }
+    oefenvorm::rekenmachine(*this, Shape1, display, k, [this](int i) { k_Click(i); });
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &Mama::Timer1_Timer);
@@ -220,7 +191,8 @@ void Mama::Form_Load() {
         g_.goedbijpoging[rij].fill(0);
     }
     m_.plaatje.clear();
-    for (int i = 1; i <= 6; ++i) bericht[i]->setText(blank);
+    for (int i = 1; i <= 6; ++i)
+        bericht[i]->setText(blank);
 }
 
 void Mama::Form_Activate() {
@@ -232,7 +204,8 @@ void Mama::Form_Activate() {
     p.setBold(false);
     p.refresh();
 
-    for (int i = 0; i <= 6; ++i) bericht[i]->setText(blank);
+    for (int i = 0; i <= 6; ++i)
+        bericht[i]->setText(blank);
     info->setVisible(g_.pakketnaam == boekjeseditie);
     vulLijst();
 }
@@ -259,7 +232,8 @@ void Mama::vulLijst() {
         vulOpgavetitels(-1);
     } else {
         const std::span<const Titel> lijst = fixedList(code);
-        for (const Titel& t : lijst) presentatielijst->addItem(QLatin1String(t.titel));
+        for (const Titel& t : lijst)
+            presentatielijst->addItem(QLatin1String(t.titel));
         vulOpgavetitels(static_cast<int>(lijst.size()));
     }
 }
@@ -270,7 +244,8 @@ void Mama::vulLijst() {
 void Mama::vulOpgavetitels(int vasteLengte) {
     if (vasteLengte >= 0) {
         for (int i = 1; i <= vasteLengte && i <= Globalen::rijen; ++i)
-            g_.opgavetitels[i] = presentatielijst->item(i - 1) ? presentatielijst->item(i - 1)->text() : QString();
+            g_.opgavetitels[i] =
+                presentatielijst->item(i - 1) ? presentatielijst->item(i - 1)->text() : QString();
         return;
     }
     std::array<QString, Globalen::rijen + 1> titels;
@@ -285,7 +260,8 @@ void Mama::vulOpgavetitels(int vasteLengte) {
             if (g_.opgavetitels[rij] == titel) tellingen[vrij] = g_.goedbijpoging[rij];
         ++vrij;
     };
-    for (int i = 0; i < presentatielijst->count(); ++i) neem(presentatielijst->item(i)->text());
+    for (int i = 0; i < presentatielijst->count(); ++i)
+        neem(presentatielijst->item(i)->text());
     for (int rij = 1; rij <= Globalen::rijen; ++rij) {
         const auto& t = g_.goedbijpoging[rij];
         if (!g_.opgavetitels[rij].isEmpty() && (t[0] || t[1] || t[2] || t[3])) neem(g_.opgavetitels[rij]);
@@ -357,12 +333,14 @@ void Mama::presentatielijst_DblClick() {
     if (const Generator generator = kiesGenerator(geselecteerd())) generator(o);
     p.refresh();
 
-    for (int i = 1; i <= 7; ++i) vraag[i]->setText(o.vraagtekst[i]);
+    for (int i = 1; i <= 7; ++i)
+        vraag[i]->setText(o.vraagtekst[i]);
     voegSpatiesToe(o);
     const Plaatsing plaatsing = plaatsAntwoorden(o, kalvoro_.random);
     if (plaatsing.geplaatst) {
         m_.goedeletter = plaatsing.goedeletter;
-        for (int i = 1; i <= 4; ++i) alternatief[i]->setText(plaatsing.tekst[i]);
+        for (int i = 1; i <= 4; ++i)
+            alternatief[i]->setText(plaatsing.tekst[i]);
     }
     for (int i = 1; i <= 4; ++i) {
         knop[i]->setEnabled(true);
@@ -374,7 +352,8 @@ void Mama::presentatielijst_DblClick() {
     info->setEnabled(false);
 
     const bool rekenmachine = o.antwoordmodus == QLatin1String("REKENMACHINE");
-    for (int i = 0; i <= 20; ++i) k[i]->setVisible(rekenmachine);
+    for (int i = 0; i <= 20; ++i)
+        k[i]->setVisible(rekenmachine);
     Shape1->setVisible(rekenmachine);
     display->setVisible(rekenmachine);
 
@@ -418,7 +397,9 @@ void Mama::knop_Click(int index) {
         setTextColor(bericht[0], rood);
         bericht[0]->setText(goed ? QLatin1String(berichten[index][goed]) : QString());
         if (!commentaar) {
-            const Regels* hint = m_.pogingen == 1 ? &o.hulptekst1 : m_.pogingen == 2 ? &o.hulptekst2 : nullptr;
+            const Regels* hint = m_.pogingen == 1   ? &o.hulptekst1
+                                 : m_.pogingen == 2 ? &o.hulptekst2
+                                                    : nullptr;
             if (hint) {
                 for (int i = 1; i <= 6; ++i) {
                     setTextColor(bericht[i], rood);
@@ -451,7 +432,8 @@ void Mama::uitleggeven_Click() {
     m_.plaatje.refresh();
     if (!gelukt) return;
 
-    for (int i = 1; i <= 6; ++i) bericht[i]->setText(QString());
+    for (int i = 1; i <= 6; ++i)
+        bericht[i]->setText(QString());
     for (int i = 1; i <= 6; ++i) {
         setTextColor(bericht[i], paletteColor(2));
         bericht[i]->setText(o.uitlegtekst[i]);
@@ -471,10 +453,18 @@ void Mama::uitleggeven_Click() {
     }
     g_.aantalvragengedaan += 1;
     switch (m_.pogingen) {
-    case 1: g_.nulfout += 1; break;
-    case 2: g_.eenfout += 1; break;
-    case 3: g_.tweefout += 1; break;
-    default: g_.driefout += 1; break;
+    case 1:
+        g_.nulfout += 1;
+        break;
+    case 2:
+        g_.eenfout += 1;
+        break;
+    case 3:
+        g_.tweefout += 1;
+        break;
+    default:
+        g_.driefout += 1;
+        break;
     }
     // Past 99 different titles an exercise still counts in the totals, just not on a row.
     if (rij > 0) g_.goedbijpoging[rij][static_cast<std::size_t>(std::clamp<int>(m_.pogingen, 1, 4) - 1)] += 1;

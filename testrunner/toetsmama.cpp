@@ -1,5 +1,6 @@
 #include "testrunner/toetsmama.h"
 
+#include "engine/oefenvorm.h"
 #include "engine/placement.h"
 #include "engine/rekenmachine.h"
 #include "platform/dialogs.h"
@@ -108,30 +109,14 @@ void ToetsMama::bouwFormulier() {
 
     Label1 = platform::makeLabel(this, QStringLiteral("VRAAG"), 13.5, true, donkerblauw);
     place(Label1, 510, 3000, 1215, 375);
-    for (int i = 1; i <= 7; ++i) {
-        vraag[i] = platform::makeLabel(this, QString(), 9.75, true, donkerblauw);
-        place(vraag[i], 540, 3600 + 240 * (i - 1), 5200, 255);
-    }
+    oefenvorm::vraagregels(*this, vraag);
 
-    plaatje = new platform::PictureBox(&m_.plaatje, this);
-    place(plaatje, 5820, 3000, 5380, 2130);
+    plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
     Label2 = platform::makeLabel(this, QStringLiteral("ANTWOORD GEVEN"), 13.5, true, donkerblauw);
     place(Label2, 480, 5640, 3495, 375);
-    for (int i = 1; i <= 4; ++i) {
-        knop[i] = platform::makeButton(this, letter(i), 9.75, true);
-        knop[i]->setEnabled(false);
-        place(knop[i], 480, 6240 + 480 * (i - 1), 375, 375);
-        connect(knop[i], &QPushButton::clicked, this, [this, i] { knop_Click(i); });
-
-        alternatief[i] = new platform::ClickLabel(this);
-        alternatief[i]->setFont(platform::formFont(9.75, true));
-        alternatief[i]->setTextFormat(Qt::PlainText);
-        setTextColor(alternatief[i], donkerblauw);
-        alternatief[i]->setEnabled(false);
-        place(alternatief[i], 1080, 6240 + 480 * (i - 1), 3135, 345);
-        connect(alternatief[i], &platform::ClickLabel::clicked, this, [this, i] { alternatief_Click(i); });
-    }
+    oefenvorm::antwoorden(
+        *this, knop, alternatief, [this](int i) { knop_Click(i); }, [this](int i) { alternatief_Click(i); });
 
     Label4 = platform::makeLabel(this, QStringLiteral("BERICHT"), 13.5, true, donkerblauw);
     place(Label4, 5880, 5640, 3495, 375);
@@ -164,26 +149,8 @@ void ToetsMama::bouwFormulier() {
     place(stopteken, 10680, 5520, 480, 480);
     connect(stopteken, &platform::ClickLabel::clicked, this, &ToetsMama::stopteken_Click);
 
-    Shape1 = new QFrame(this);
-    Shape1->setFrameShape(QFrame::Box);
-    platform::fillBackground(Shape1, QColor(0, 128, 128));
-    place(Shape1, 7320, 960, 3885, 1575);
-    Shape1->hide();
-
-    display = platform::makeLabel(this, QStringLiteral("0,"), 12, true, Qt::white);
-    display->setFont(platform::formFont(12, true, true));
-    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::fillBackground(display, Qt::black);
-    place(display, 7560, 1080, 2175, 255);
-    display->hide();
-
-    for (int i = 0; i <= 20; ++i) {
-        const calculator::Toetsvlak& t = calculator::toetsvlakken[i];
-        k[i] = platform::makeButton(this, QLatin1String(calculator::opschriften[i]), i == 14 ? 9.75 : 8.25, true);
-        place(k[i], t.left, t.top, t.width, t.height);
-        k[i]->hide();
-        connect(k[i], &QPushButton::clicked, this, [this, i] { k_Click(i); });
-    }
+    oefenvorm::rekenmachine(
+        *this, Shape1, display, k, [this](int i) { k_Click(i); }, 9.75);
 }
 
 QString ToetsMama::toetsnaam() const {

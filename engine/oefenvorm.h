@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/forms.h"
+
+#include <functional>
+
+class QFrame;
+class QPushButton;
+
+namespace platform {
+class Picture;
+class PictureBox;
+} // namespace platform
+
+// The controls the practice form and the test form share, at the same twip rectangles: the
+// question lines, the picture, the answer buttons with their texts, and the calculator.
+namespace oefenvorm {
+
+void vraagregels(platform::Form& form, platform::ControlArray<QLabel, 1, 7>& vraag);
+
+platform::PictureBox* plaatje(platform::Form& form, platform::Picture& picture);
+
+// Buttons "A" to "D" and the answer texts beside them, disabled as designed. A click on a text
+// reports its index like a press on its button would.
+void antwoorden(platform::Form& form, platform::ControlArray<QPushButton, 1, 4>& knop,
+                platform::ControlArray<platform::ClickLabel, 1, 4>& alternatief,
+                const std::function<void(int)>& knopClick, const std::function<void(int)>& alternatiefClick);
+
+// The hidden calculator: its backing, display and 21 keys. `minPunten` is the font size of the
+// "-" key, which the test form draws larger.
+void rekenmachine(platform::Form& form, QFrame*& Shape1, QLabel*& display,
+                  platform::ControlArray<QPushButton, 0, 20>& k, const std::function<void(int)>& kClick,
+                  double minPunten = 8.25);
+
+} // namespace oefenvorm
