@@ -104,16 +104,13 @@ void Mama::bouwFormulier() {
     uitleggeven->hide();
     connect(uitleggeven, &QPushButton::clicked, this, &Mama::uitleggeven_Click);
 
-    Label1 = platform::makeLabel(this, QStringLiteral("VRAAG"), 13.5, true, donkerblauw);
-    place(Label1, 510, 3000, 1215, 375);
-    oefenvorm::vraagregels(*this, vraag);
+    oefenvorm::vraagregels(*this, Label1, vraag);
 
     plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
-    Label2 = platform::makeLabel(this, QStringLiteral("ANTWOORD GEVEN"), 13.5, true, donkerblauw);
-    place(Label2, 480, 5640, 3495, 375);
     oefenvorm::antwoorden(
-        *this, knop, alternatief, [this](int i) { knop_Click(i); }, [this](int i) { alternatief_Click(i); });
+        *this, Label2, knop, alternatief, [this](int i) { knop_Click(i); },
+        [this](int i) { alternatief_Click(i); });
 
     uitleg_bericht = platform::makeLabel(this, QStringLiteral("UITLEG/BERICHT"), 13.5, true, donkerblauw);
     place(uitleg_bericht, 4560, 5640, 2655, 375);

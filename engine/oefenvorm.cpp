@@ -15,7 +15,9 @@ namespace {
 const QColor donkerblauw(0, 0, 128);
 }
 
-void vraagregels(platform::Form& form, platform::ControlArray<QLabel, 1, 7>& vraag) {
+void vraagregels(platform::Form& form, QLabel*& Label1, platform::ControlArray<QLabel, 1, 7>& vraag) {
+    Label1 = platform::makeLabel(&form, QStringLiteral("VRAAG"), 13.5, true, donkerblauw);
+    form.place(Label1, 510, 3000, 1215, 375);
     for (int i = 1; i <= 7; ++i) {
         vraag[i] = platform::makeLabel(&form, QString(), 9.75, true, donkerblauw);
         form.place(vraag[i], 540, 3600 + 240 * (i - 1), 5200, 255);
@@ -28,9 +30,11 @@ platform::PictureBox* plaatje(platform::Form& form, platform::Picture& picture) 
     return box;
 }
 
-void antwoorden(platform::Form& form, platform::ControlArray<QPushButton, 1, 4>& knop,
+void antwoorden(platform::Form& form, QLabel*& Label2, platform::ControlArray<QPushButton, 1, 4>& knop,
                 platform::ControlArray<platform::ClickLabel, 1, 4>& alternatief,
                 const std::function<void(int)>& knopClick, const std::function<void(int)>& alternatiefClick) {
+    Label2 = platform::makeLabel(&form, QStringLiteral("ANTWOORD GEVEN"), 13.5, true, donkerblauw);
+    form.place(Label2, 480, 5640, 3495, 375);
     for (int i = 1; i <= 4; ++i) {
         knop[i] = platform::makeButton(&form, QString(QChar(u'A' + (i - 1))), 9.75, true);
         knop[i]->setEnabled(false);

@@ -16,13 +16,14 @@ class PictureBox;
 // question lines, the picture, the answer buttons with their texts, and the calculator.
 namespace oefenvorm {
 
-void vraagregels(platform::Form& form, platform::ControlArray<QLabel, 1, 7>& vraag);
+// The heading "VRAAG" and the seven question lines under it.
+void vraagregels(platform::Form& form, QLabel*& Label1, platform::ControlArray<QLabel, 1, 7>& vraag);
 
 platform::PictureBox* plaatje(platform::Form& form, platform::Picture& picture);
 
-// Buttons "A" to "D" and the answer texts beside them, disabled as designed. A click on a text
-// reports its index like a press on its button would.
-void antwoorden(platform::Form& form, platform::ControlArray<QPushButton, 1, 4>& knop,
+// The heading "ANTWOORD GEVEN", buttons "A" to "D" and the answer texts beside them, disabled as designed. A
+// click on a text reports its index like a press on its button would.
+void antwoorden(platform::Form& form, QLabel*& Label2, platform::ControlArray<QPushButton, 1, 4>& knop,
                 platform::ControlArray<platform::ClickLabel, 1, 4>& alternatief,
                 const std::function<void(int)>& knopClick, const std::function<void(int)>& alternatiefClick);
 

@@ -107,16 +107,13 @@ void ToetsMama::bouwFormulier() {
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &ToetsMama::Timer1_Timer);
 
-    Label1 = platform::makeLabel(this, QStringLiteral("VRAAG"), 13.5, true, donkerblauw);
-    place(Label1, 510, 3000, 1215, 375);
-    oefenvorm::vraagregels(*this, vraag);
+    oefenvorm::vraagregels(*this, Label1, vraag);
 
     plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
-    Label2 = platform::makeLabel(this, QStringLiteral("ANTWOORD GEVEN"), 13.5, true, donkerblauw);
-    place(Label2, 480, 5640, 3495, 375);
     oefenvorm::antwoorden(
-        *this, knop, alternatief, [this](int i) { knop_Click(i); }, [this](int i) { alternatief_Click(i); });
+        *this, Label2, knop, alternatief, [this](int i) { knop_Click(i); },
+        [this](int i) { alternatief_Click(i); });
 
     Label4 = platform::makeLabel(this, QStringLiteral("BERICHT"), 13.5, true, donkerblauw);
     place(Label4, 5880, 5640, 3495, 375);
