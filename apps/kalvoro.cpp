@@ -15,8 +15,13 @@ int main(int argc, char** argv) {
     Kalvoro kalvoro(random);
     QPointer<Scoreblad> scoreblad;
     ShellHooks hooks;
-    hooks.openInfo = [](Mama& mama, int boekje) { openIntroductie(mama, boekje); };
+    // One score sheet or introduction at a time: asking again replaces what is open.
+    hooks.openInfo = [](Mama& mama, int boekje) {
+        sluitIntroductie();
+        openIntroductie(mama, boekje);
+    };
     hooks.openScore = [&scoreblad](Mama& mama) {
+        if (scoreblad) platform::Forms::unload(scoreblad);
         scoreblad = new Scoreblad(mama, mama.parentWidget());
         platform::Forms::show(scoreblad);
     };

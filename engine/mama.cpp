@@ -67,6 +67,21 @@ bool isTaak(const QString& code) {
     return code.startsWith(QLatin1String("taak")) && (isReviewCode(code) || !fixedList(code).empty());
 }
 
+// The picture's drawing settings as the form is designed. They live with the exercise record
+// for the whole run, but a freshly loaded form must not inherit the last drawing's pen.
+void ontwerpstaat(platform::Picture& p) {
+    p.setBackColor(Qt::white);
+    p.setForeColor(Qt::black);
+    p.setFontSize(8.25);
+    p.setBold(false);
+    p.setItalic(false);
+    p.setDrawWidth(1);
+    p.setDrawStyle(platform::InsideSolid);
+    p.setFillStyle(platform::FillTransparent);
+    p.setFillColor(Qt::black);
+    p.setBackgroundBitmap(QString());
+}
+
 } // namespace
 
 Mama::Mama(Kalvoro& kalvoro, MamaActions actions, QWidget* parent)
@@ -106,6 +121,7 @@ void Mama::bouwFormulier() {
 
     oefenvorm::vraagregels(*this, Label1, vraag);
 
+    ontwerpstaat(m_.plaatje);
     plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
     oefenvorm::antwoorden(
@@ -163,13 +179,17 @@ void Mama::bouwFormulier() {
 }
 
 bool Mama::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == presentatielijst && event->type() == QEvent::KeyPress) {
+    // A filter still sees the mouse on a disabled list; while an exercise runs the list must
+    // start nothing.
+    const bool lijstAan = presentatielijst->isEnabled();
+    if (watched == presentatielijst && lijstAan && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             presentatielijst_KeyDown(13, 0);
             return true;
         }
-    } else if (watched == presentatielijst->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == presentatielijst->viewport() && lijstAan &&
+               event->type() == QEvent::MouseButtonDblClick) {
         presentatielijst_DblClick();
         return true;
     } else if (watched == terug && event->type() == QEvent::MouseMove) {

@@ -66,5 +66,6 @@ void KalvoroShell::terug_Click(Mama& mama) {
 }
 
 void KalvoroShell::stopteken_Click() {
-    stoppenNaVraag();
+    // Once the edition is chosen, the program's boxes carry its name.
+    stoppenNaVraag(kalvoro_.globalen.pakketnaam);
 }

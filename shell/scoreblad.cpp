@@ -117,7 +117,8 @@ void Scoreblad::Form_Unload() {
 }
 
 void Scoreblad::Command1_Click() {
-    platform::dialogs().message(QStringLiteral("aantalvragengedaan =") + numberText(g_.aantalvragengedaan));
+    platform::dialogs().message(QStringLiteral("aantalvragengedaan =") + numberText(g_.aantalvragengedaan),
+                                platform::Buttons::Ok, platform::Icon::None, g_.pakketnaam);
 }
 
 void Scoreblad::afdrukken_Click() {

@@ -36,9 +36,9 @@ void ShellForm::closeEvent(QCloseEvent* event) {
     Form::closeEvent(event);
 }
 
-bool stoppenNaVraag() {
-    if (platform::dialogs().message(QStringLiteral("Wil je echt stoppen?"), platform::Buttons::YesNo) !=
-        platform::Answer::Yes)
+bool stoppenNaVraag(const QString& titel) {
+    if (platform::dialogs().message(QStringLiteral("Wil je echt stoppen?"), platform::Buttons::YesNo,
+                                    platform::Icon::None, titel) != platform::Answer::Yes)
         return false;
     // Not quit(): that closes the forms one by one first, running their unload handlers.
     QCoreApplication::exit(0);

@@ -13,9 +13,10 @@ void hideFromTaskList(QWidget* form);
 // Centres a window on the screen it will appear on.
 void centreOnScreen(QWidget* window);
 
-// The stop sign's question. On Yes the program's event loop ends at once, whatever is running;
-// returns whether it did. The test runner's stop sign asks the same.
-bool stoppenNaVraag();
+// The stop sign's question, titled as the program's own boxes are (the practice program: its
+// edition). On Yes the program's event loop ends at once, whatever is running; returns whether
+// it did. The test runner's stop sign asks the same.
+bool stoppenNaVraag(const QString& titel = QString());
 
 // Shell code paints control backgrounds with the platform helper, unqualified.
 using platform::fillBackground;

@@ -40,7 +40,9 @@ void Startpagina::bouwFormulier() {
     vavizuv_show->setSelectionMode(QAbstractItemView::SingleSelection);
     platform::setTextColor(vavizuv_show, donkerblauw);
     place(vavizuv_show, 1560, 960, 5535, 2160);
-    connect(vavizuv_show, &QListWidget::currentRowChanged, this, &Startpagina::vavizuv_show_Click);
+    // The selection, not the current row: keyboard focus makes the first line current without
+    // choosing it, and a click on that line must still choose it.
+    connect(vavizuv_show, &QListWidget::itemSelectionChanged, this, &Startpagina::vavizuv_show_Click);
 
     klaar = platform::makeLabel(this, QStringLiteral("Klaar om te beginnen...?"), 24, true, donkerblauw);
     place(klaar, 1560, 3240, 6015, 615);
@@ -54,7 +56,7 @@ void Startpagina::bouwFormulier() {
     vavizuv->setSelectionMode(QAbstractItemView::SingleSelection);
     place(vavizuv, 0, 480, 1335, 1845);
     vavizuv->hide();
-    connect(vavizuv, &QListWidget::currentRowChanged, this, &Startpagina::vavizuv_Click);
+    connect(vavizuv, &QListWidget::itemSelectionChanged, this, &Startpagina::vavizuv_Click);
 
     Label1 = platform::makeLabel(this, QStringLiteral("korvane.example"), 8.25, true, donkerblauw);
     place(Label1, 360, 5400, 1455, 255);

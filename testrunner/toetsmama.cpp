@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 
 using platform::Answer;
 using platform::Buttons;
@@ -244,8 +245,9 @@ void ToetsMama::uitvoeren_Click() {
     const Plaatsing plaatsing = plaatsAntwoorden(o, v_.random);
     // With an answer position outside 1 to 4 no button is right, rather than the last item's.
     m_.goedeletter = plaatsing.geplaatst ? plaatsing.goedeletter : QString();
-    for (int i = 1; i <= 4; ++i)
-        alternatief[i]->setText(plaatsing.geplaatst ? plaatsing.tekst[i] : o.antwoord(i));
+    if (plaatsing.geplaatst)
+        for (int i = 1; i <= 4; ++i)
+            alternatief[i]->setText(plaatsing.tekst[i]);
     for (int i = 1; i <= 4; ++i) {
         knop[i]->setEnabled(true);
         alternatief[i]->setEnabled(true);
@@ -304,12 +306,17 @@ void ToetsMama::vastleggen(const QString& uitslag) {
         nogTeDoenMinEen();
         return;
     }
-    m_.eindtijd = v_.klok();
-    m_.toetsduur = m_.eindtijd - m_.starttijd;
+    eindtijdMeten();
     m_.toetsuitslagen[static_cast<std::size_t>(p + 1)] = uitslag;
     dialogs().message(QStringLiteral("Dit is het einde van de toets..."), Buttons::Ok, Icon::None,
                       berichttitel());
     einde_toets_Click();
+}
+
+void ToetsMama::eindtijdMeten() {
+    // The end in whole seconds, a half to the even one; only the start keeps its fraction.
+    m_.eindtijd = std::nearbyint(v_.klok());
+    m_.toetsduur = m_.eindtijd - m_.starttijd;
 }
 
 void ToetsMama::antwoordenUit() {
@@ -356,8 +363,7 @@ void ToetsMama::Timer1_Timer() {
         volgende->show();
         return;
     }
-    m_.eindtijd = v_.klok();
-    m_.toetsduur = m_.eindtijd - m_.starttijd;
+    eindtijdMeten();
     dialogs().message(QStringLiteral("Je gaf niet op tijd antwoord.\rDit is het einde van de toets..."),
                       Buttons::Ok, Icon::None, berichttitel());
     einde_toets_Click();

@@ -89,7 +89,7 @@ class ToetsMama : public ShellForm {
     void vastleggen(const QString& uitslag);
     void antwoordenUit();
     void nogTeDoenMinEen();
-    void laatsteOpgaveKlaar();
+    void eindtijdMeten();
     QString berichttitel() const;
 
     Vavizuv& v_;

@@ -52,6 +52,19 @@ void metRekenmachine(Oefening& o) {
     opVolgorde(o);
     o.antwoordmodus = "REKENMACHINE";
 }
+// Leaves its pen behind: a thick red line and a solid fill.
+void dikkePen(Oefening& o) {
+    o.plaatje.setDrawWidth(3);
+    o.plaatje.setForeColor(paletteColor(12));
+    o.plaatje.setFillStyle(platform::FillSolid);
+    o.plaatje.setFillColor(paletteColor(12));
+}
+// Draws with whatever pen it finds.
+void lijntje(Oefening& o) {
+    o.plaatje.line(10, 10, 500, 10);
+    o.plaatje.setCurrent(20, 20);
+    o.plaatje.print("tekst");
+}
 void kapotScript(Oefening& o) {
     tips(o);
     o.uitlegscript[1] = "GUM_1_2";
@@ -113,6 +126,7 @@ private slots:
     void setUpShowsQuestionAndPlacesAnswers();
     void enterWithoutSelectionRunsNothing();
     void otherKeysStartNothing();
+    void doubleClickOnTheBusyListStartsNothing();
     void rightAnswerFinishesAndCounts();
     void tipsThenLastChance_data();
     void tipsThenLastChance();
@@ -129,6 +143,7 @@ private slots:
     void reviewTitleRunsItsOwnTasksExercise();
     void reviewRowsKeepTheirCounts();
     void loadResetsRunResultsButKeepsNiveau();
+    void pictureComesBackInItsDesignState();
     void realGeneratorEndToEnd();
 };
 
@@ -261,6 +276,31 @@ void TestMama::otherKeysStartNothing() {
     f.mama->presentatielijst_KeyDown(32);
     QVERIFY(aangeroepen.isEmpty());
     QCOMPARE(f.kalvoro.mama.oefening.niveau, 0);
+}
+
+void TestMama::doubleClickOnTheBusyListStartsNothing() {
+    Fixture f({0.0f, 0.0f}, "boekje01");
+    f.standIn = &tips;
+    QVERIFY(QTest::qWaitForWindowExposed(f.mama));
+    QListWidget* lijst = f.mama->presentatielijst;
+    // Through the window, as the pointer does it.
+    auto dubbelklik = [&](int rij) {
+        const QPoint punt = lijst->viewport()->mapTo(f.mama, lijst->visualItemRect(lijst->item(rij)).center());
+        QTest::mouseDClick(f.mama->windowHandle(), Qt::LeftButton, {}, punt);
+        QCoreApplication::processEvents();
+    };
+    dubbelklik(1);
+    QCOMPARE(f.kalvoro.mama.oefening.niveau, 1);
+    QCOMPARE(f.kalvoro.globalen.huidigeopgave, QString("grasveld"));
+    QVERIFY(!lijst->isEnabled());
+    dubbelklik(2);
+    QCOMPARE(f.kalvoro.mama.oefening.niveau, 1);
+    QCOMPARE(f.kalvoro.globalen.huidigeopgave, QString("grasveld"));
+    QCOMPARE(aangeroepen, QStringList{"B_grasveld_01_08_click"});
+    // Once answered the list works again.
+    f.mama->knop_Click(1);
+    dubbelklik(2);
+    QCOMPARE(f.kalvoro.mama.oefening.niveau, 2);
 }
 
 void TestMama::rightAnswerFinishesAndCounts() {
@@ -528,6 +568,47 @@ void TestMama::loadResetsRunResultsButKeepsNiveau() {
     QCOMPARE(kalvoro.mama.oefening.niveau, 1);
     QCOMPARE(kalvoro.mama.goedeletter, QString("A"));
     QCOMPARE(mama->presentatielijst->count(), 11);
+    platform::Forms::unload(mama);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMama::pictureComesBackInItsDesignState() {
+    platform::ScriptedRandom random{0.0f, 0.0f, 0.0f};
+    Kalvoro kalvoro(random);
+    Generator standIn = &dikkePen;
+    kalvoro.generatoren = [&standIn](QAnyStringView) -> Generator { return standIn; };
+    kalvoro.globalen.pakketnaam = boekjeseditie;
+    kalvoro.globalen.onderdeelcode = "boekje01";
+    const platform::Picture& p = kalvoro.mama.plaatje;
+    auto oefen = [&](Mama* mama, Generator g) {
+        standIn = g;
+        mama->presentatielijst->setCurrentRow(0);
+        mama->presentatielijst_DblClick();
+        mama->knop_Click(1);
+    };
+
+    auto* mama = new Mama(kalvoro);
+    platform::Forms::show(mama);
+    oefen(mama, &dikkePen);
+    // Within one stay the next exercise inherits the pen.
+    oefen(mama, &lijntje);
+    QCOMPARE(p.items().front().drawWidth, 3);
+    QCOMPARE(p.items().back().color, paletteColor(12));
+    platform::Forms::unload(mama);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Back from the menu the picture is as designed again.
+    mama = new Mama(kalvoro);
+    platform::Forms::show(mama);
+    QCOMPARE(p.drawWidth(), 1);
+    QCOMPARE(p.drawStyle(), int(platform::InsideSolid));
+    QCOMPARE(p.fillStyle(), int(platform::FillTransparent));
+    QCOMPARE(p.foreColor(), QColor(Qt::black));
+    oefen(mama, &lijntje);
+    QCOMPARE(p.items().front().drawWidth, 1);
+    QCOMPARE(p.items().front().fillStyle, int(platform::FillTransparent));
+    QCOMPARE(p.items().back().text, QString("tekst"));
+    QCOMPARE(p.items().back().color, QColor(Qt::black));
     platform::Forms::unload(mama);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -193,7 +193,8 @@ void TestScoreblad::aantalMelding() {
     QCOMPARE(dialogs.shown().size(), 1);
     const auto& shown = dialogs.shown().first();
     QCOMPARE(shown.text, QStringLiteral("aantalvragengedaan = 12"));
-    QCOMPARE(shown.title, QString());
+    // No title of its own: the program's, which is the edition's name.
+    QCOMPARE(shown.title, boekjeseditie);
     QCOMPARE(shown.buttons, platform::Buttons::Ok);
     QCOMPARE(shown.icon, platform::Icon::None);
 }

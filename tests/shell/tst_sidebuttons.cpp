@@ -164,7 +164,8 @@ void TestSideButtons::stopSignNo() {
     QCOMPARE(box.text, QStringLiteral("Wil je echt stoppen?"));
     QCOMPARE(box.buttons, platform::Buttons::YesNo);
     QCOMPARE(box.icon, platform::Icon::None);
-    QVERIFY(box.title.isEmpty());
+    // No title of its own: the program's, which is the edition's name.
+    QCOMPARE(box.title, boekjeseditie);
     QCOMPARE(actief<Mama>(), mama);
     QCOMPARE(mama->opschriftbalk->text(), QStringLiteral("BOEKJE 1 - PROCENTEN"));
 }
@@ -180,6 +181,7 @@ void TestSideButtons::stopSignYes() {
     QVERIFY(klok.elapsed() < 4000);
     QCOMPARE(run.dialogs.shown().size(), 1);
     QCOMPARE(run.dialogs.lastText(), QStringLiteral("Wil je echt stoppen?"));
+    QCOMPARE(run.dialogs.shown().first().title, takeneditie);
 }
 
 QTEST_MAIN(TestSideButtons)

@@ -111,6 +111,11 @@ void terugNaarEen(Oefening& o) {
     vul(o, "e");
     o.niveau = 1;
 }
+void buitenBereik(Oefening& o) {
+    noteer(o, "buiten");
+    vul(o, "x");
+    o.goedepositie = 7;
+}
 
 const QHash<QString, Generator>& standIns() {
     static const QHash<QString, Generator> tabel{
@@ -122,6 +127,7 @@ const QHash<QString, Generator>& standIns() {
         {"M_rente_01_08_click", &vastePlaats},       // TAAK 8 - rente
         {"B_huis_02_16_click", &slordig},            // BOEKJE 2 - huis
         {"M_tandwielen_02_16_click", &terugNaarEen}, // BOEKJE 2 - tandwielen
+        {"M_blessures_01_08_click", &buitenBereik},  // TAAK 8 - blessures
     };
     return tabel;
 }
@@ -134,6 +140,7 @@ const QString memory = "BOEKJE 12 - memory";
 const QString rente = "TAAK 8 - rente";
 const QString huis = "BOEKJE 2 - huis";
 const QString tandwielen = "BOEKJE 2 - tandwielen";
+const QString blessures = "TAAK 8 - blessures";
 
 void opruimen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -216,10 +223,13 @@ class TestVavizuv : public QObject {
     void cleanup();
 
     void startPageListsTheTests();
+    void firstLineChosenAfterFocus();
     void startWithoutAChoice();
     void nameAskedUntilGiven();
     void threeItemsToTheEnd();
     void noPrintStillShowsSummary();
+    void durationFromWholeEndSecond_data();
+    void durationFromWholeEndSecond();
     void oneItemTest();
     void answerTextsAndSecondPresses();
     void timeOut_data();
@@ -227,6 +237,7 @@ class TestVavizuv : public QObject {
     void answeredBeforeTheLimit();
     void calculatorComesAndGoes();
     void fixedPlacementThenRandom();
+    void answerPositionOutOfRange();
     void drawingSettingsResetBetweenItems();
     void niveauOncePerTest();
     void anotherTestYes();
@@ -290,6 +301,30 @@ void TestVavizuv::startPageListsTheTests() {
     QCOMPARE(run.vavizuv.module1.gekozentoets, QStringLiteral("TOETS_breuken"));
     QCOMPARE(s->vavizuv->currentRow(), 1);
     QVERIFY(run.dialogs.shown().isEmpty());
+}
+
+void TestVavizuv::firstLineChosenAfterFocus() {
+    toetsbestand::writeTest("TOETS_A", {voetbal});
+    toetsbestand::writeTest("TOETS_B", {voetbal});
+    Run run;
+    Startpagina* s = run.opstarten();
+    // Focus from the keyboard makes the first line current without selecting it; a click on that
+    // line must still choose its test.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(s->vavizuv_show, &focus);
+    QCOMPARE(s->vavizuv_show->currentRow(), 0);
+    QVERIFY(s->vavizuv_show->selectedItems().isEmpty());
+    QVERIFY(s->klaar->isHidden());
+
+    const QRect regel = s->vavizuv_show->visualItemRect(s->vavizuv_show->item(0));
+    QTest::mouseClick(s->vavizuv_show->viewport(), Qt::LeftButton, {}, regel.center());
+    QCOMPARE(s->vavizuv->currentRow(), 0);
+    QCOMPARE(run.vavizuv.module1.gekozentoets, QStringLiteral("TOETS_A"));
+    QVERIFY(!s->klaar->isHidden());
+    run.dialogs.type(QStringLiteral("Piet"));
+    s->start_Click();
+    QVERIFY(run.mama());
+    QCOMPARE(run.meldingen(), QStringList{"Vul eerst je naam in..."});
 }
 
 void TestVavizuv::startWithoutAChoice() {
@@ -443,6 +478,40 @@ void TestVavizuv::noPrintStillShowsSummary() {
     QCOMPARE(mama->extraberichtje->text(), QStringLiteral("Aantal opgaven gedaan: 1,"));
     QCOMPARE(mama->extraextraberichtje->text(), QStringLiteral("waarvan 0 goed beantwoord."));
     QCOMPARE(run.meldingen().last(), QStringLiteral("Nog een toets doen?"));
+}
+
+void TestVavizuv::durationFromWholeEndSecond_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("einde");
+    QTest::addColumn<QString>("regel");
+    // The end is taken in whole seconds, a half to the even one; only the start keeps a fraction.
+    QTest::newRow("end rounded down") << 1000.7 << 1060.4 << "De toets duurde 0 uur, 0 min. en 59 sec.";
+    QTest::newRow("end rounded up") << 1000.2 << 1059.6 << "De toets duurde 0 uur, 1 min. en 0 sec.";
+    QTest::newRow("half to even, down") << 1000.7 << 1060.5 << "De toets duurde 0 uur, 0 min. en 59 sec.";
+    QTest::newRow("half to even, up") << 1000.7 << 1061.5 << "De toets duurde 0 uur, 1 min. en 1 sec.";
+    QTest::newRow("start fraction a half") << 1000.5 << 1060.0 << "De toets duurde 0 uur, 1 min. en 0 sec.";
+}
+
+void TestVavizuv::durationFromWholeEndSecond() {
+    QFETCH(double, start);
+    QFETCH(double, einde);
+    QFETCH(QString, regel);
+    for (bool opTijd : {true, false}) {
+        Run run;
+        run.tijd = start;
+        ToetsMama* mama = run.toets({opTijd ? voetbal : snel});
+        run.tijd = einde;
+        run.dialogs.answer(Answer::Ok);
+        run.dialogs.answer(Answer::No);
+        run.dialogs.answer(Answer::No);
+        if (opTijd) {
+            mama->knop_Click(1);
+        } else {
+            for (int t = 1; t <= 5; ++t)
+                mama->Timer1_Timer();
+        }
+        QCOMPARE(mama->berichtje->text(), regel);
+    }
 }
 
 void TestVavizuv::oneItemTest() {
@@ -619,6 +688,26 @@ void TestVavizuv::fixedPlacementThenRandom() {
     QCOMPARE(run.m().goedeletter, QStringLiteral("D"));
     QCOMPARE(mama->alternatief[1]->text(), QStringLiteral(" a4"));
     QCOMPARE(run.uitslagen(2), (QStringList{"goed", ""}));
+}
+
+void TestVavizuv::answerPositionOutOfRange() {
+    Run run;
+    run.random = platform::ScriptedRandom{0.0f, 0.0f};
+    ToetsMama* mama = run.toets({voetbal, blessures, examen});
+    QCOMPARE(run.m().goedeletter, QStringLiteral("A"));
+    mama->knop_Click(1);
+    mama->volgende_Click();
+    // No placement: the texts stay blank, and no button is right, not the last item's A.
+    QCOMPARE(run.m().goedeletter, QString());
+    for (int i = 1; i <= 4; ++i) {
+        QCOMPARE(mama->alternatief[i]->text(), QStringLiteral(" "));
+        QVERIFY(mama->knop[i]->isEnabled());
+    }
+    mama->knop_Click(1);
+    QCOMPARE(run.uitslagen(3), (QStringList{"goed", "fout", ""}));
+    mama->volgende_Click();
+    QCOMPARE(run.m().goedeletter, QStringLiteral("A"));
+    QCOMPARE(mama->alternatief[1]->text(), QStringLiteral(" b1"));
 }
 
 void TestVavizuv::drawingSettingsResetBetweenItems() {
