@@ -37,6 +37,8 @@ void setDialogs(Dialogs* replacement) { installed = replacement; }
 
 Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     QMessageBox box(toQt(icon), title, lineBreaks(text), QMessageBox::NoButton, QApplication::activeWindow());
+    // Texts hold names that people typed; nothing in them is markup.
+    box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
