@@ -4,6 +4,7 @@
 #include "shell/codering.h"
 #include "shell/colofon.h"
 #include "shell/intro/introductie.h"
+#include "shell/intro/pagina.h"
 #include "shell/kalvoroshell.h"
 #include "shell/menus.h"
 #include "shell/scoreblad.h"
@@ -117,14 +118,12 @@ void vormen(const QDir& dir) {
         if (mama->knop[2]->isEnabled()) mama->knop_Click(2);
         vorm(new Scoreblad(*mama), dir, QStringLiteral("scoreblad_%1").arg(boekjes ? "boekjes" : "taken"));
         if (boekjes) {
-            for (int boekje = 1; boekje <= 12; ++boekje) {
-                if (platform::Form* pagina = openIntroductie(*mama, boekje)) {
-                    QApplication::processEvents();
-                    save(pagina->grab().toImage(), dir, QStringLiteral("info1_boekje%1").arg(boekje, 2, 10, QLatin1Char('0')));
-                    sluitIntroductie();
-                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                }
-            }
+            // All 33 introduction pages, set by set.
+            IntroContext context{mama, &random, &introductieStaat()};
+            for (int set = 0; set < aantalSets; ++set)
+                for (int blad = 1; blad <= 3; ++blad)
+                    vorm(maakPagina(set, blad, context), dir,
+                         QLatin1String(paginaOntwerp(set, blad).naam));
         }
         platform::Forms::unload(mama);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
