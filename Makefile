@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds and starts kalvoro, `make test` builds and runs every test.
 # Both install the Debian packages that are missing first.
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
+PACKAGES := cmake ninja-build g++ clang-format git qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev \
             fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins
 JOBS ?= $(shell nproc)
 RELEASE := build/release

@@ -29,7 +29,7 @@ struct MamaActions {
 // worked explanation and the time bar.
 class Mama : public platform::Form {
     Q_OBJECT
-public:
+  public:
     explicit Mama(Kalvoro& kalvoro, MamaActions actions = {}, QWidget* parent = nullptr);
 
     void Form_Load() override;
@@ -73,10 +73,10 @@ public:
 
     Kalvoro& kalvoro() { return kalvoro_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void bouwFormulier();
     void vulLijst();
     void vulOpgavetitels(int vasteLengte);

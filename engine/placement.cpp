@@ -31,11 +31,13 @@ Plaatsing plaatsAntwoorden(const Opgave& opgave, platform::Random& random) {
         const int rij = std::clamp(static_cast<int>(std::floor(random.next() * 4.0)) + 1, 1, 4);
         p.geplaatst = true;
         p.goedeletter = QLatin1String(letters[rij]);
-        for (int knop = 1; knop <= 4; ++knop) p.tekst[knop] = opgave.antwoord(tabel[rij][knop]);
+        for (int knop = 1; knop <= 4; ++knop)
+            p.tekst[knop] = opgave.antwoord(tabel[rij][knop]);
     } else if (opgave.goedepositie >= 1 && opgave.goedepositie <= 4) {
         p.geplaatst = true;
         p.goedeletter = QLatin1String(letters[opgave.goedepositie]);
-        for (int knop = 1; knop <= 4; ++knop) p.tekst[knop] = opgave.antwoord(knop);
+        for (int knop = 1; knop <= 4; ++knop)
+            p.tekst[knop] = opgave.antwoord(knop);
     }
     return p;
 }

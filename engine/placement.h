@@ -10,9 +10,9 @@ class Random;
 
 // Where the four answer texts go on buttons A to D, and which letter is right.
 struct Plaatsing {
-    bool geplaatst = false;        // false for a goedepositie outside 0 to 4: nothing is placed
+    bool geplaatst = false; // false for a goedepositie outside 0 to 4: nothing is placed
     QString goedeletter;
-    std::array<QString, 5> tekst;  // captions of buttons 1 to 4
+    std::array<QString, 5> tekst; // captions of buttons 1 to 4
 };
 
 // Puts a blank in front of every answer text that does not start with one.

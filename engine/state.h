@@ -25,8 +25,8 @@ struct Globalen {
     int tweefout = 0;
     qint16 driefout = 0;
     static constexpr int rijen = 99;
-    std::array<QString, rijen + 1> opgavetitels;                   // rows 1 to 99
-    std::array<std::array<qint16, 4>, rijen + 1> goedbijpoging{};   // rows 1 to 99, attempts 1 to 4
+    std::array<QString, rijen + 1> opgavetitels;                  // rows 1 to 99
+    std::array<std::array<qint16, 4>, rijen + 1> goedbijpoging{}; // rows 1 to 99, attempts 1 to 4
 };
 
 // The fields of the exercise form: they live for the whole run, while the form's controls come

@@ -28,13 +28,20 @@ QStringList velden(const QString& rest, int n) {
         start = end + 1;
     }
     out << rest.mid(start);
-    while (out.size() < n) out << QString();
+    while (out.size() < n)
+        out << QString();
     return out;
 }
 
-double getal(const QString& veld) { return platform::leadingNumber(veld); }
-int geheel(const QString& veld) { return static_cast<int>(platform::roundHalfEven(getal(veld))); }
-QString zonderSpatie(double v) { return platform::plainText(v); }
+double getal(const QString& veld) {
+    return platform::leadingNumber(veld);
+}
+int geheel(const QString& veld) {
+    return static_cast<int>(platform::roundHalfEven(getal(veld)));
+}
+QString zonderSpatie(double v) {
+    return platform::plainText(v);
+}
 
 void print(platform::Picture& p, double x, double y, const QString& tekst) {
     p.setCurrent(x, y);
@@ -83,7 +90,8 @@ bool tekenopdracht(const QString& regel, platform::Picture& p) {
         breuk1(p, velden(rest, 5));
     } else if (opdracht == QLatin1String("TELLERSNOEMERS")) {
         const QStringList f = velden(rest, 15);
-        for (int i = 0; i < 5; ++i) print(p, getal(f[3 * i]), getal(f[3 * i + 1]), zonderSpatie(getal(f[3 * i + 2])));
+        for (int i = 0; i < 5; ++i)
+            print(p, getal(f[3 * i]), getal(f[3 * i + 1]), zonderSpatie(getal(f[3 * i + 2])));
     } else if (opdracht == QLatin1String("DOORSTREPEN")) {
         const QStringList f = velden(rest, 5);
         const double x = getal(f[0]), y = getal(f[1]);

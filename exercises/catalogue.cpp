@@ -42,13 +42,17 @@ const Entry generatoren[] = {
 
 Generator generatorByName(QAnyStringView name) {
     const auto it = std::lower_bound(std::begin(generatoren), std::end(generatoren), name,
-                                     [](const Entry& e, QAnyStringView n) { return QAnyStringView::compare(QLatin1String(e.naam), n) < 0; });
-    if (it != std::end(generatoren) && QAnyStringView::compare(name, QLatin1String(it->naam)) == 0) return it->functie;
+                                     [](const Entry& e, QAnyStringView n) {
+                                         return QAnyStringView::compare(QLatin1String(e.naam), n) < 0;
+                                     });
+    if (it != std::end(generatoren) && QAnyStringView::compare(name, QLatin1String(it->naam)) == 0)
+        return it->functie;
     return nullptr;
 }
 
 QStringList builtGenerators() {
     QStringList names;
-    for (const Entry& e : generatoren) names << QLatin1String(e.naam);
+    for (const Entry& e : generatoren)
+        names << QLatin1String(e.naam);
     return names;
 }

@@ -2,8 +2,8 @@
 
 #include "exercises/oefening.h"
 
-#include <QStringList>
 #include <QAnyStringView>
+#include <QStringList>
 
 // Maps generator names to their functions. A name whose generator is not built (or that is
 // no generator at all) gives nullptr, and the callers then run nothing.

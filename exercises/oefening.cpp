@@ -14,17 +14,23 @@ const QString& Regels::operator[](int i) const {
 
 QString& Opgave::antwoord(int i) {
     switch (i) {
-    case 2: return antwoord2;
-    case 3: return antwoord3;
-    case 4: return antwoord4;
-    default: return antwoord1;
+    case 2:
+        return antwoord2;
+    case 3:
+        return antwoord3;
+    case 4:
+        return antwoord4;
+    default:
+        return antwoord1;
     }
 }
 
-const QString& Opgave::antwoord(int i) const { return const_cast<Opgave*>(this)->antwoord(i); }
+const QString& Opgave::antwoord(int i) const {
+    return const_cast<Opgave*>(this)->antwoord(i);
+}
 
 void Opgave::blankLines() {
-    for (Regels* r : {&vraagtekst, &uitlegtekst, &hulptekst1, &hulptekst2, &fouttekst2, &fouttekst3, &fouttekst4,
-                      &uitlegscript})
+    for (Regels* r : {&vraagtekst, &uitlegtekst, &hulptekst1, &hulptekst2, &fouttekst2, &fouttekst3,
+                      &fouttekst4, &uitlegscript})
         r->blank();
 }

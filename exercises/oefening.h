@@ -10,14 +10,14 @@
 // Seven text lines indexed 1 to 7, as the forms number them. A line holding one blank counts
 // as empty, and that is what a fresh array holds.
 class Regels {
-public:
+  public:
     Regels() { blank(); }
     QString& operator[](int i);
     const QString& operator[](int i) const;
     void blank() { lines_.fill(QStringLiteral(" ")); }
     static constexpr int size = 7;
 
-private:
+  private:
     std::array<QString, size> lines_;
     QString spare_;
 };

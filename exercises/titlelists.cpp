@@ -57,16 +57,11 @@ const Titel boekje03[] = {
 };
 
 const Titel boekje04[] = {
-    {"inwoners", "B_inwoners_04_18_click"},
-    {"rusthuis", "B_rusthuis_04_18_click"},
-    {"hardlopen (1)", "L_hardlopen_1_04_18_click"},
-    {"hardlopen (2)", "L_hardlopen_2_04_18_click"},
-    {"inkomen", "L_inkomen_04_18_click"},
-    {"regenval", "L_regenval_04_18_click"},
-    {"vakanties", "L_vakanties_04_18_click"},
-    {"bevolking", "L_bevolking_01_08_click"},
-    {"dollars", "M_dollars_04_18_click"},
-    {"roken", "Z_roken_04_18_click"},
+    {"inwoners", "B_inwoners_04_18_click"},         {"rusthuis", "B_rusthuis_04_18_click"},
+    {"hardlopen (1)", "L_hardlopen_1_04_18_click"}, {"hardlopen (2)", "L_hardlopen_2_04_18_click"},
+    {"inkomen", "L_inkomen_04_18_click"},           {"regenval", "L_regenval_04_18_click"},
+    {"vakanties", "L_vakanties_04_18_click"},       {"bevolking", "L_bevolking_01_08_click"},
+    {"dollars", "M_dollars_04_18_click"},           {"roken", "Z_roken_04_18_click"},
     {"verkiezingen", "Z_verkiezingen_04_18_click"},
 };
 
@@ -124,35 +119,24 @@ const Titel boekje07[] = {
 };
 
 const Titel boekje08[] = {
-    {"inhoud", "B_inhoud_08_17_click"},
-    {"schatten", "B_schatten_08_17_click"},
-    {"doos", "L_doos_08_17_click"},
-    {"gewichten", "L_gewichten_08_17_click"},
-    {"optellen", "L_optellen_08_17_click"},
-    {"watertank", "L_watertank_07_17_click"},
-    {"opbrengst", "M_opbrengst_08_12_click"},
-    {"worst", "M_worst_08_17_click"},
+    {"inhoud", "B_inhoud_08_17_click"},       {"schatten", "B_schatten_08_17_click"},
+    {"doos", "L_doos_08_17_click"},           {"gewichten", "L_gewichten_08_17_click"},
+    {"optellen", "L_optellen_08_17_click"},   {"watertank", "L_watertank_07_17_click"},
+    {"opbrengst", "M_opbrengst_08_12_click"}, {"worst", "M_worst_08_17_click"},
 };
 
 const Titel boekje09[] = {
-    {"tafels", "B_tafels_09_02_click"},
-    {"aftrekken", "L_aftrekken_09_01_click"},
-    {"delen (1)", "L_delen_1_09_06_click"},
-    {"keer", "L_keer_09_02_click"},
-    {"delen (2)", "M_delen_2_09_06_click"},
-    {"nullen", "M_nullen_09_06_click"},
+    {"tafels", "B_tafels_09_02_click"},     {"aftrekken", "L_aftrekken_09_01_click"},
+    {"delen (1)", "L_delen_1_09_06_click"}, {"keer", "L_keer_09_02_click"},
+    {"delen (2)", "M_delen_2_09_06_click"}, {"nullen", "M_nullen_09_06_click"},
     {"komma", "Z_komma_09_06_click"},
 };
 
 const Titel boekje10[] = {
-    {"gestreept", "B_gestreept_10_03_click"},
-    {"schatten (1)", "B_schatten_1_10_09_click"},
-    {"betegelen", "L_betegelen_10_12_click"},
-    {"bezoekers", "L_bezoekers_10_00_click"},
-    {"schaal", "L_schaal_10_16_click"},
-    {"schatten (2)", "L_schatten_2_10_09_click"},
-    {"erfenis", "M_erfenis_10_07_click"},
-    {"seconden", "M_seconden_10_06_click"},
+    {"gestreept", "B_gestreept_10_03_click"}, {"schatten (1)", "B_schatten_1_10_09_click"},
+    {"betegelen", "L_betegelen_10_12_click"}, {"bezoekers", "L_bezoekers_10_00_click"},
+    {"schaal", "L_schaal_10_16_click"},       {"schatten (2)", "L_schatten_2_10_09_click"},
+    {"erfenis", "M_erfenis_10_07_click"},     {"seconden", "M_seconden_10_06_click"},
 };
 
 const Titel boekje11[] = {
@@ -288,16 +272,11 @@ const Titel taak08[] = {
 };
 
 const Titel taak09[] = {
-    {"schatten (1)", "B_schatten_1_10_09_click"},
-    {"fietsen", "L_fietsen_07_09_click"},
-    {"optellen (1)", "L_optellen_1_07_09_click"},
-    {"optellen (2)", "L_optellen_2_07_09_click"},
-    {"schatten (2)", "L_schatten_2_10_09_click"},
-    {"snel! (1)", "L_snel_1_07_09_click"},
-    {"snel! (2)", "L_snel_2_07_09_click"},
-    {"vakantie", "L_vakantie_07_09_click"},
-    {"behangen", "M_behangen_07_09_click"},
-    {"tuin", "M_tuin_07_09_click"},
+    {"schatten (1)", "B_schatten_1_10_09_click"}, {"fietsen", "L_fietsen_07_09_click"},
+    {"optellen (1)", "L_optellen_1_07_09_click"}, {"optellen (2)", "L_optellen_2_07_09_click"},
+    {"schatten (2)", "L_schatten_2_10_09_click"}, {"snel! (1)", "L_snel_1_07_09_click"},
+    {"snel! (2)", "L_snel_2_07_09_click"},        {"vakantie", "L_vakantie_07_09_click"},
+    {"behangen", "M_behangen_07_09_click"},       {"tuin", "M_tuin_07_09_click"},
     {"vliegtuig", "Z_vliegtuig_07_09_click"},
 };
 
@@ -329,16 +308,11 @@ const Titel taak12[] = {
 };
 
 const Titel taak13[] = {
-    {"cirkel (1)", "B_cirkel_1_00_13_click"},
-    {"cirkel (2)", "L_cirkels_02_16_click"},
-    {"blikjes", "M_blikjes_00_13_click"},
-    {"huls", "M_huls_00_13_click"},
-    {"in elkaar", "M_in_elkaar_00_13_click"},
-    {"pizza", "M_pizza_00_13_click"},
-    {"skelterbaan", "M_skelterbaan_00_13_click"},
-    {"vijver", "M_vijver_00_13_click"},
-    {"fietswiel", "Z_fietswiel_00_13_click"},
-    {"terras", "Z_terras_00_13_click"},
+    {"cirkel (1)", "B_cirkel_1_00_13_click"},     {"cirkel (2)", "L_cirkels_02_16_click"},
+    {"blikjes", "M_blikjes_00_13_click"},         {"huls", "M_huls_00_13_click"},
+    {"in elkaar", "M_in_elkaar_00_13_click"},     {"pizza", "M_pizza_00_13_click"},
+    {"skelterbaan", "M_skelterbaan_00_13_click"}, {"vijver", "M_vijver_00_13_click"},
+    {"fietswiel", "Z_fietswiel_00_13_click"},     {"terras", "Z_terras_00_13_click"},
 };
 
 const Titel taak14[] = {
@@ -370,16 +344,11 @@ const Titel taak16[] = {
 };
 
 const Titel taak17[] = {
-    {"inhoud", "B_inhoud_08_17_click"},
-    {"schatten", "B_schatten_08_17_click"},
-    {"doos", "L_doos_08_17_click"},
-    {"gewichten", "L_gewichten_08_17_click"},
-    {"optellen", "L_optellen_08_17_click"},
-    {"watertank", "L_watertank_07_17_click"},
-    {"cilinder", "M_cilinder_00_17_click"},
-    {"worst", "M_worst_08_17_click"},
-    {"dichtheid", "Z_dichtheid_00_17_click"},
-    {"volumeprocent", "Z_volumeprocent_00_17_click"},
+    {"inhoud", "B_inhoud_08_17_click"},       {"schatten", "B_schatten_08_17_click"},
+    {"doos", "L_doos_08_17_click"},           {"gewichten", "L_gewichten_08_17_click"},
+    {"optellen", "L_optellen_08_17_click"},   {"watertank", "L_watertank_07_17_click"},
+    {"cilinder", "M_cilinder_00_17_click"},   {"worst", "M_worst_08_17_click"},
+    {"dichtheid", "Z_dichtheid_00_17_click"}, {"volumeprocent", "Z_volumeprocent_00_17_click"},
 };
 
 const Titel taak19[] = {
@@ -396,34 +365,13 @@ const Titel taak19[] = {
 };
 
 const Lijst lijsten[] = {
-    {"boekje01", boekje01},
-    {"boekje02", boekje02},
-    {"boekje03", boekje03},
-    {"boekje04", boekje04},
-    {"boekje05", boekje05},
-    {"boekje06", boekje06},
-    {"boekje07", boekje07},
-    {"boekje08", boekje08},
-    {"boekje09", boekje09},
-    {"boekje10", boekje10},
-    {"boekje11", boekje11},
-    {"boekje12", boekje12},
-    {"taak01", taak01},
-    {"taak02", taak02},
-    {"taak03", taak03},
-    {"taak04", boekje06},
-    {"taak06", taak06},
-    {"taak07", taak07},
-    {"taak08", taak08},
-    {"taak09", taak09},
-    {"taak11", taak11},
-    {"taak12", taak12},
-    {"taak13", taak13},
-    {"taak14", taak14},
-    {"taak16", taak16},
-    {"taak17", taak17},
-    {"taak18", boekje04},
-    {"taak19", taak19},
+    {"boekje01", boekje01}, {"boekje02", boekje02}, {"boekje03", boekje03}, {"boekje04", boekje04},
+    {"boekje05", boekje05}, {"boekje06", boekje06}, {"boekje07", boekje07}, {"boekje08", boekje08},
+    {"boekje09", boekje09}, {"boekje10", boekje10}, {"boekje11", boekje11}, {"boekje12", boekje12},
+    {"taak01", taak01},     {"taak02", taak02},     {"taak03", taak03},     {"taak04", boekje06},
+    {"taak06", taak06},     {"taak07", taak07},     {"taak08", taak08},     {"taak09", taak09},
+    {"taak11", taak11},     {"taak12", taak12},     {"taak13", taak13},     {"taak14", taak14},
+    {"taak16", taak16},     {"taak17", taak17},     {"taak18", boekje04},   {"taak19", taak19},
 };
 
 // Review groups: for each source task the groups A, B and C.
@@ -447,11 +395,14 @@ const Herhalingsgroep taak05[] = {
 };
 
 const char* const taak10_taak06_a[] = {"pijl (1)", "pijl (2)", "delen (1)", "delen (2)", "na de komma"};
-const char* const taak10_taak06_b[] = {"pijlverwijzing", "samenstellen", "schoolbord", "dichtst bij", "onder elkaar"};
+const char* const taak10_taak06_b[] = {"pijlverwijzing", "samenstellen", "schoolbord", "dichtst bij",
+                                       "onder elkaar"};
 const char* const taak10_taak06_c[] = {"nullen", "olievat", "seconden", "komma"};
 const char* const taak10_taak07_a[] = {"spaarpot", "wisselen", "bijbetalen", "krantenwijk", "terugbetalen"};
-const char* const taak10_taak07_b[] = {"vreemd geld (1)", "vreemd geld (2)", "boodschap", "brandstof", "CD's", "computer"};
-const char* const taak10_taak07_c[] = {"erfenis", "niet gepast", "rente", "brandstofverbruik", "huren", "lenen", "sponsorloop"};
+const char* const taak10_taak07_b[] = {"vreemd geld (1)", "vreemd geld (2)", "boodschap", "brandstof", "CD's",
+                                       "computer"};
+const char* const taak10_taak07_c[] = {"erfenis", "niet gepast", "rente",      "brandstofverbruik",
+                                       "huren",   "lenen",       "sponsorloop"};
 const char* const taak10_taak08_a[] = {"alcohol", "grasveld", "bevolking", "computer"};
 const char* const taak10_taak08_b[] = {"examen", "voetbal", "blessures"};
 const char* const taak10_taak08_c[] = {"hele procenten", "rente", "BTW", "kommaprocenten"};
@@ -527,7 +478,9 @@ const Herhaling* herhaling(QAnyStringView code) {
 
 } // namespace
 
-std::span<const Lijst> fixedLists() { return lijsten; }
+std::span<const Lijst> fixedLists() {
+    return lijsten;
+}
 
 std::span<const Titel> fixedList(QAnyStringView code) {
     for (const auto& lijst : lijsten)
@@ -535,7 +488,9 @@ std::span<const Titel> fixedList(QAnyStringView code) {
     return {};
 }
 
-bool isReviewCode(QAnyStringView code) { return herhaling(code) != nullptr; }
+bool isReviewCode(QAnyStringView code) {
+    return herhaling(code) != nullptr;
+}
 
 std::span<const Herhalingsgroep> herhalingsgroepen(QAnyStringView code) {
     const Herhaling* h = herhaling(code);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
-#include <QAnyStringView>
 #include <span>
 
 // The title lists of the practice program: which titles a booklet or task offers, in which
@@ -27,8 +27,8 @@ std::span<const Titel> fixedList(QAnyStringView code);
 
 // Review tasks draw one of three groups of titles from each of their source tasks.
 struct Herhalingsgroep {
-    const char* bron;              // source task code
-    std::span<const char* const> a, b, c;
+    const char* bron; // source task code
+    std::span<const char*const> a, b, c;
 };
 
 bool isReviewCode(QAnyStringView code);

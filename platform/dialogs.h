@@ -14,7 +14,7 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 // Message boxes and input boxes go through this, so tests can script the user's answers.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                            const QString& title = QString()) = 0;
@@ -29,7 +29,7 @@ Dialogs& dialogs();
 void setDialogs(Dialogs* replacement);
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
@@ -38,7 +38,7 @@ public:
 // Records every box shown and answers from a script (in order). An unscripted message box is
 // answered with its first button (Ok or Yes), an unscripted input box with a cancel.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString text, title;
         Buttons buttons;
@@ -57,7 +57,7 @@ public:
     QString lastText() const { return shown_.isEmpty() ? QString() : shown_.last().text; }
     void clear() { shown_.clear(); }
 
-private:
+  private:
     QList<Answer> answers_;
     QList<std::optional<QString>> inputs_;
     QList<Shown> shown_;
@@ -65,7 +65,7 @@ private:
 
 // Installs scripted dialogs for the lifetime of the object.
 class ScopedDialogs {
-public:
+  public:
     explicit ScopedDialogs(Dialogs& d) { setDialogs(&d); }
     ~ScopedDialogs() { setDialogs(nullptr); }
     ScopedDialogs(const ScopedDialogs&) = delete;

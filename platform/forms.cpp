@@ -21,7 +21,9 @@ QList<QPointer<Form>>& activation() {
     return forms;
 }
 
-void prune() { activation().removeAll(QPointer<Form>()); }
+void prune() {
+    activation().removeAll(QPointer<Form>());
+}
 } // namespace
 
 Form::Form(int widthTwips, int heightTwips, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -29,7 +31,9 @@ Form::Form(int widthTwips, int heightTwips, QWidget* parent) : QWidget(parent, Q
     setFont(formFont(8.25));
 }
 
-Form::~Form() { activation().removeAll(QPointer<Form>(this)); }
+Form::~Form() {
+    activation().removeAll(QPointer<Form>(this));
+}
 
 void Form::place(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(twipRect(left, top, width, height));
@@ -90,7 +94,9 @@ Form* Forms::active() {
     return activation().isEmpty() ? nullptr : activation().last().data();
 }
 
-bool Forms::isLoaded(const Form* form) { return form && form->loaded_ && !form->unloading_; }
+bool Forms::isLoaded(const Form* form) {
+    return form && form->loaded_ && !form->unloading_;
+}
 
 void Forms::busy(bool on) {
     if (on)

@@ -20,7 +20,7 @@ namespace platform {
 // shown over it is unloaded.
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Client size in twips.
     Form(int widthTwips, int heightTwips, QWidget* parent = nullptr);
     ~Form() override;
@@ -35,10 +35,10 @@ public:
 
     void setBackgroundColor(const QColor& color);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     friend class Forms;
     bool loaded_ = false;
     bool unloading_ = false;
@@ -46,7 +46,7 @@ private:
 
 // Moves control between forms: show the next (modeless), then unload the current one.
 class Forms {
-public:
+  public:
     // Shows a form, running Form_Load the first time and Form_Activate when it becomes the
     // active form.
     static void show(Form* form);
@@ -71,9 +71,8 @@ void fillBackground(QWidget* widget, const QColor& color);
 QPixmap svgPixmap(const QString& resource, const QSize& logicalSize, qreal devicePixelRatio);
 
 // A control array indexed as the forms index it (for example 1 to 4, or 0 to 20).
-template <typename T, int First, int Last>
-class ControlArray {
-public:
+template <typename T, int First, int Last> class ControlArray {
+  public:
     T*& operator[](int index) { return items_.at(static_cast<std::size_t>(index - First)); }
     T* operator[](int index) const { return items_.at(static_cast<std::size_t>(index - First)); }
     static constexpr int first() { return First; }
@@ -84,7 +83,7 @@ public:
         return First - 1;
     }
 
-private:
+  private:
     std::array<T*, Last - First + 1> items_{};
 };
 
@@ -95,13 +94,13 @@ namespace platform {
 // A label that reports a click, as answer texts do.
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 

@@ -56,4 +56,6 @@ QString charFromCode(int code);
 } // namespace platform
 
 #include <cmath>
-inline double platform::integerPart(double x) { return std::floor(x); }
+inline double platform::integerPart(double x) {
+    return std::floor(x);
+}

@@ -78,8 +78,10 @@ bool hasLineBreak(const QString& text) {
 qsizetype lineCount(const QString& text) {
     qsizetype lines = 1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n') ++lines;
-        else if (text[i] == u'\r' && !(i + 1 < text.size() && text[i + 1] == u'\n')) ++lines;
+        if (text[i] == u'\n')
+            ++lines;
+        else if (text[i] == u'\r' && !(i + 1 < text.size() && text[i + 1] == u'\n'))
+            ++lines;
     }
     return lines;
 }

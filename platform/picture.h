@@ -166,7 +166,7 @@ class Picture : public QObject {
   protected:
     void connectNotify(const QMetaMethod& signal) override;
 
-private:
+  private:
     void notify();
     void add(PictureItem item);
     PictureItem styled(PictureItem::Kind kind, const QColor& color) const;

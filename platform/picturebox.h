@@ -10,19 +10,19 @@ class Picture;
 // Shows a Picture, scaled from twips to the widget's size, and repaints when it changes.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(Picture* picture, QWidget* parent = nullptr);
     Picture* picture() const { return picture_; }
     void setPicture(Picture* picture);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPointer<Picture> picture_;
     QMetaObject::Connection connection_;
 };

@@ -7,7 +7,7 @@ namespace platform {
 
 // The random source handed to every generator. next() gives a uniform float in [0, 1).
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // Generators reseed before groups of draws. A reseed must never restart the sequence,
     // so a redraw loop that reseeds on every pass still sees new numbers.
@@ -18,23 +18,23 @@ public:
 // The program's generator: seeded once from the clock; reseed() mixes the clock into the
 // current state instead of replacing it.
 class ClockRandom : public Random {
-public:
+  public:
     ClockRandom();
     void reseed() override;
     float next() override;
 
-private:
+  private:
     std::uint64_t state_[4];
 };
 
 // Reproducible numbers from a seed, for sweeps and the dump tool; reseed() is ignored.
 class SeededRandom : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed);
     void reseed() override {}
     float next() override;
 
-private:
+  private:
     std::uint64_t state_[4];
 };
 
@@ -42,7 +42,7 @@ private:
 // numbers and remembers that the script ran out, so a test can tell a generator drew more
 // than expected without the test hanging in a redraw loop.
 class ScriptedRandom : public Random {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<float> values) : values_(values) {}
     explicit ScriptedRandom(QList<float> values) : values_(std::move(values)) {}
@@ -55,7 +55,7 @@ public:
     bool ranOut() const { return ranOut_; }
     int reseeds() const { return reseeds_; }
 
-private:
+  private:
     QList<float> values_;
     qsizetype next_ = 0;
     bool ranOut_ = false;

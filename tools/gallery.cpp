@@ -1,6 +1,12 @@
 // Renders forms and every built generator's picture to PNG files for a look by eye.
 //   gallery [DIR] [--scale PIXELS_PER_TWIP]
 #include "engine/mama.h"
+#include "engine/uitlegscript.h"
+#include "exercises/catalogue.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "platform/twips.h"
 #include "shell/codering.h"
 #include "shell/colofon.h"
 #include "shell/intro/introductie.h"
@@ -11,20 +17,14 @@
 #include "testmaker/frmvavizuv.h"
 #include "testrunner/startpagina.h"
 #include "testrunner/toetsmama.h"
-#include "platform/dialogs.h"
-#include "engine/uitlegscript.h"
-#include "exercises/catalogue.h"
-#include "platform/application.h"
-#include "platform/random.h"
-#include "platform/twips.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -71,7 +71,8 @@ void mamaForm(const QDir& dir, const QString& code, int rij, bool beantwoord) {
         mama->presentatielijst_DblClick();
         if (beantwoord) {
             for (int i = 1; i <= 4; ++i)
-                if (QString(QChar(u'A' + i - 1)) == kalvoro.mama.goedeletter) continue;
+                if (QString(QChar(u'A' + i - 1)) == kalvoro.mama.goedeletter)
+                    continue;
                 else {
                     mama->knop_Click(i);
                     break;
@@ -80,7 +81,10 @@ void mamaForm(const QDir& dir, const QString& code, int rij, bool beantwoord) {
     }
     QApplication::processEvents();
     save(mama->grab().toImage(), dir,
-         QStringLiteral("mama_%1_%2%3").arg(code).arg(rij).arg(beantwoord ? QStringLiteral("_fout") : QString()));
+         QStringLiteral("mama_%1_%2%3")
+             .arg(code)
+             .arg(rij)
+             .arg(beantwoord ? QStringLiteral("_fout") : QString()));
     platform::Forms::unload(mama);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -122,8 +126,7 @@ void vormen(const QDir& dir) {
             IntroContext context{mama, &random, &introductieStaat()};
             for (int set = 0; set < aantalSets; ++set)
                 for (int blad = 1; blad <= 3; ++blad)
-                    vorm(maakPagina(set, blad, context), dir,
-                         QLatin1String(paginaOntwerp(set, blad).naam));
+                    vorm(maakPagina(set, blad, context), dir, QLatin1String(paginaOntwerp(set, blad).naam));
         }
         platform::Forms::unload(mama);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

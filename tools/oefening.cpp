@@ -16,15 +16,21 @@ namespace {
 
 QJsonArray regels(const Regels& r) {
     QJsonArray a;
-    for (int i = 1; i <= Regels::size; ++i) a.append(r[i]);
+    for (int i = 1; i <= Regels::size; ++i)
+        a.append(r[i]);
     return a;
 }
 
 QJsonObject item(const platform::PictureItem& it) {
     static const char* const kinds[] = {"line", "box", "ellipse", "text", "point"};
     QJsonObject o{{"kind", kinds[static_cast<int>(it.kind)]},
-                  {"x1", it.p1.x()}, {"y1", it.p1.y()}, {"x2", it.p2.x()}, {"y2", it.p2.y()},
-                  {"color", it.color.name()}, {"drawWidth", it.drawWidth}, {"drawStyle", it.drawStyle}};
+                  {"x1", it.p1.x()},
+                  {"y1", it.p1.y()},
+                  {"x2", it.p2.x()},
+                  {"y2", it.p2.y()},
+                  {"color", it.color.name()},
+                  {"drawWidth", it.drawWidth},
+                  {"drawStyle", it.drawStyle}};
     if (it.kind == platform::PictureItem::Kind::Text) {
         o["text"] = it.text;
         o["fontSize"] = it.fontSize;
@@ -64,11 +70,14 @@ int main(int argc, char** argv) {
     int niveau = 1;
     std::unique_ptr<platform::Random> random = std::make_unique<platform::SeededRandom>(1);
     for (int i = 2; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--niveau")) niveau = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--seed")) random = std::make_unique<platform::SeededRandom>(args[i + 1].toULongLong());
+        if (args[i] == QLatin1String("--niveau"))
+            niveau = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--seed"))
+            random = std::make_unique<platform::SeededRandom>(args[i + 1].toULongLong());
         else if (args[i] == QLatin1String("--draws")) {
             auto scripted = std::make_unique<platform::ScriptedRandom>();
-            for (const QString& v : args[i + 1].split(QLatin1Char(','))) scripted->append(v.toFloat());
+            for (const QString& v : args[i + 1].split(QLatin1Char(',')))
+                scripted->append(v.toFloat());
             random = std::move(scripted);
         }
     }
@@ -78,7 +87,8 @@ int main(int argc, char** argv) {
     generator(o);
 
     QJsonArray items;
-    for (const auto& it : plaatje.items()) items.append(item(it));
+    for (const auto& it : plaatje.items())
+        items.append(item(it));
     QJsonObject record{
         {"niveau", o.niveau},
         {"vraagtekst", regels(o.vraagtekst)},

@@ -28,7 +28,8 @@ const char* const steden[4][2] = {
     {"Middelburg", "Groningen"},
 };
 
-const char* const weekdagen[7] = {"maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"};
+const char* const weekdagen[7] = {"maandag", "dinsdag",  "woensdag", "donderdag",
+                                  "vrijdag", "zaterdag", "zondag"};
 
 } // namespace
 

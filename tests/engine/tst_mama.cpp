@@ -93,8 +93,10 @@ struct Fixture {
     }
     void start(int row, Generator g) {
         standIn = g;
-        if (row >= 0) mama->presentatielijst->setCurrentRow(row);
-        else mama->presentatielijst->clearSelection();
+        if (row >= 0)
+            mama->presentatielijst->setCurrentRow(row);
+        else
+            mama->presentatielijst->clearSelection();
         mama->presentatielijst_KeyDown(13);
     }
     int knopVan(const QString& letter) const { return letter.at(0).unicode() - 'A' + 1; }
@@ -116,7 +118,7 @@ struct Fixture {
 
 class TestMama : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void placementTable_data();
     void placementTable();
     void leadingBlanks();
@@ -201,7 +203,8 @@ void TestMama::activationFillsListAndRows() {
     QCOMPARE(f.kalvoro.globalen.opgavetitels[1], QString("chocolade"));
     QCOMPARE(f.kalvoro.globalen.opgavetitels[21], QString("vermenigvuldigen"));
     QCOMPARE(f.kalvoro.globalen.opgavetitels[22], QString());
-    for (int i = 0; i <= 6; ++i) QCOMPARE(f.bericht(i), QString(" "));
+    for (int i = 0; i <= 6; ++i)
+        QCOMPARE(f.bericht(i), QString(" "));
 }
 
 void TestMama::activationWithoutEmptyingDoublesTheList() {
@@ -244,7 +247,8 @@ void TestMama::setUpShowsQuestionAndPlacesAnswers() {
     QCOMPARE(f.kalvoro.mama.goedeletter, QString("C"));
     QCOMPARE(f.mama->alternatief[1]->text(), QString(" 6"));
     QCOMPARE(f.mama->alternatief[3]->text(), QString(" 4"));
-    for (int i = 1; i <= 4; ++i) QVERIFY(f.mama->knop[i]->isEnabled());
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(f.mama->knop[i]->isEnabled());
     QVERIFY(!f.mama->presentatielijst->isEnabled());
     QVERIFY(!f.mama->score->isEnabled());
     QVERIFY(!f.mama->info->isEnabled());
@@ -262,7 +266,8 @@ void TestMama::enterWithoutSelectionRunsNothing() {
     QCOMPARE(f.kalvoro.globalen.huidigeopgave, QString());
     QCOMPARE(f.kalvoro.mama.oefening.niveau, 1);
     // Nothing written yet: four single blanks are placed.
-    for (int i = 1; i <= 4; ++i) QCOMPARE(f.mama->alternatief[i]->text(), QString(" "));
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(f.mama->alternatief[i]->text(), QString(" "));
     f.mama->knop_Click(1);
     QVERIFY(f.mama->presentatielijst->isEnabled());
     f.start(-1, &tips);
@@ -285,7 +290,8 @@ void TestMama::doubleClickOnTheBusyListStartsNothing() {
     QListWidget* lijst = f.mama->presentatielijst;
     // Through the window, as the pointer does it.
     auto dubbelklik = [&](int rij) {
-        const QPoint punt = lijst->viewport()->mapTo(f.mama, lijst->visualItemRect(lijst->item(rij)).center());
+        const QPoint punt =
+            lijst->viewport()->mapTo(f.mama, lijst->visualItemRect(lijst->item(rij)).center());
         QTest::mouseDClick(f.mama->windowHandle(), Qt::LeftButton, {}, punt);
         QCoreApplication::processEvents();
     };
@@ -334,12 +340,13 @@ void TestMama::tipsThenLastChance_data() {
     QTest::addColumn<QList<int>>("fout");
     QTest::addColumn<QString>("laatste");
     const QString een = platform::charFromCode(233) + platform::charFromCode(233) + "n";
-    QTest::newRow("right on D, third wrong press C") << 0.9f << QList<int>{1, 2, 3} << "Nu vind je het juiste antwoord wel!";
+    QTest::newRow("right on D, third wrong press C")
+        << 0.9f << QList<int>{1, 2, 3} << "Nu vind je het juiste antwoord wel!";
     QTest::newRow("right on A, third wrong press D") << 0.0f << QList<int>{2, 3, 4} << "Laatste kans...";
-    QTest::newRow("right on C, third wrong press A") << 0.6f << QList<int>{4, 2, 1}
-                                                     << "Nu blijft er nog maar " + een + " antwoord over.";
-    QTest::newRow("right on A, third wrong press B") << 0.1f << QList<int>{3, 4, 2}
-                                                     << "Nu is er nog maar " + een + " mogelijkheid.";
+    QTest::newRow("right on C, third wrong press A")
+        << 0.6f << QList<int>{4, 2, 1} << "Nu blijft er nog maar " + een + " antwoord over.";
+    QTest::newRow("right on A, third wrong press B")
+        << 0.1f << QList<int>{3, 4, 2} << "Nu is er nog maar " + een + " mogelijkheid.";
 }
 
 void TestMama::tipsThenLastChance() {
@@ -361,10 +368,12 @@ void TestMama::tipsThenLastChance() {
     QCOMPARE(f.bericht(6), QString(" "));
     f.mama->knop_Click(fout[2]);
     QCOMPARE(f.bericht(1), laatste);
-    for (int i = 2; i <= 6; ++i) QCOMPARE(f.bericht(i), QString(" "));
+    for (int i = 2; i <= 6; ++i)
+        QCOMPARE(f.bericht(i), QString(" "));
     // Only the right button is left; it counts as the fourth attempt.
     int over = 0;
-    for (int i = 1; i <= 4; ++i) over += f.mama->knop[i]->isEnabled() ? i : 0;
+    for (int i = 1; i <= 4; ++i)
+        over += f.mama->knop[i]->isEnabled() ? i : 0;
     QCOMPARE(over, f.knopVan(f.kalvoro.mama.goedeletter));
     f.mama->knop_Click(over);
     QCOMPARE(f.kalvoro.mama.pogingen, qint16(4));
@@ -415,13 +424,15 @@ void TestMama::timeOut() {
 
     f.mama->knop_Click(2); // a wrong answer leaves the clock running
     QVERIFY(f.mama->Timer1.isActive());
-    for (int t = 1; t <= 3; ++t) f.mama->Timer1_Timer();
+    for (int t = 1; t <= 3; ++t)
+        f.mama->Timer1_Timer();
     const auto& zwart = plaatje.items().back();
     QCOMPARE(zwart.color, paletteColor(0));
     QCOMPARE(zwart.p1, QPointF(1500, 1100));
     QCOMPARE(zwart.p2, QPointF(2100, 1450));
     QCOMPARE(zwart.drawStyle, int(platform::InsideSolid));
-    for (int t = 4; t <= 11; ++t) f.mama->Timer1_Timer();
+    for (int t = 4; t <= 11; ++t)
+        f.mama->Timer1_Timer();
     QVERIFY(!plaatje.texts().contains("Jammer....!"));
     f.mama->Timer1_Timer();
     QVERIFY(plaatje.texts().contains("Jammer....!"));
@@ -433,7 +444,8 @@ void TestMama::timeOut() {
     QCOMPARE(g.aantalvragengedaan, qint16(1));
     QCOMPARE(g.driefout, qint16(1));
     QCOMPARE(g.nulfout + g.eenfout + g.tweefout + g.driefout, int(g.aantalvragengedaan));
-    for (int i = 1; i <= 4; ++i) QVERIFY(!f.mama->knop[i]->isEnabled());
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(!f.mama->knop[i]->isEnabled());
     QVERIFY(f.mama->presentatielijst->isEnabled());
     // The next set-up puts the draw style back.
     f.start(0, &tips);
@@ -443,7 +455,8 @@ void TestMama::timeOut() {
 void TestMama::rightAnswerStopsTheClock() {
     Fixture f({0.0f}, "boekje01");
     f.start(0, &metTijd);
-    for (int t = 1; t <= 11; ++t) f.mama->Timer1_Timer();
+    for (int t = 1; t <= 11; ++t)
+        f.mama->Timer1_Timer();
     f.mama->knop_Click(1);
     QVERIFY(!f.mama->Timer1.isActive());
     QVERIFY(!f.kalvoro.mama.plaatje.texts().contains("Jammer....!"));
@@ -464,7 +477,8 @@ void TestMama::calculatorShownOnRequest() {
     f.start(0, &metRekenmachine);
     QVERIFY(!f.mama->display->isHidden());
     QVERIFY(!f.mama->Shape1->isHidden());
-    for (int i = 0; i <= 20; ++i) QVERIFY(!f.mama->k[i]->isHidden());
+    for (int i = 0; i <= 20; ++i)
+        QVERIFY(!f.mama->k[i]->isHidden());
     f.mama->knop_Click(3);
     f.start(1, &tips);
     QVERIFY(f.mama->display->isHidden());
@@ -474,7 +488,8 @@ void TestMama::calculatorShownOnRequest() {
 void TestMama::calculatorKeysShowOnTheDisplay() {
     Fixture f({0.0f}, "boekje01");
     f.start(0, &metRekenmachine);
-    for (int key : {1, 0, 16, 3, 20}) f.mama->k[key]->click();
+    for (int key : {1, 0, 16, 3, 20})
+        f.mama->k[key]->click();
     QCOMPARE(f.mama->display->text(), QString("3,333333333"));
 }
 
@@ -507,10 +522,11 @@ void TestMama::reviewListDrawsOneGroupPerTask() {
     // Task 1 group A, task 2 group B, task 3 group C (r = .335 falls in the gap), task 4 group B.
     Fixture f({0.1f, 0.5f, 0.335f, 0.67f}, "taak05", takeneditie);
     QStringList titels;
-    for (int i = 0; i < f.mama->presentatielijst->count(); ++i) titels << f.mama->presentatielijst->item(i)->text();
-    QCOMPARE(titels, (QStringList{"getallenlijn", "inwoners (1)", "inwoners (2)", "letters", "haakjes", "keer",
-                                  "controle", "getallenlijn", "grootste/kleinste", "wachten", "kilometers",
-                                  "naar school"}));
+    for (int i = 0; i < f.mama->presentatielijst->count(); ++i)
+        titels << f.mama->presentatielijst->item(i)->text();
+    QCOMPARE(titels, (QStringList{"getallenlijn", "inwoners (1)", "inwoners (2)", "letters", "haakjes",
+                                  "keer", "controle", "getallenlijn", "grootste/kleinste", "wachten",
+                                  "kilometers", "naar school"}));
     QCOMPARE(f.random.reseeds(), 4);
     QCOMPARE(f.kalvoro.globalen.opgavetitels[1], QString("getallenlijn"));
     QCOMPARE(f.kalvoro.globalen.opgavetitels[8], QString("grootste/kleinste"));
@@ -532,7 +548,8 @@ void TestMama::reviewRowsKeepTheirCounts() {
     f.mama->knop_Click(1);
     QCOMPARE(f.kalvoro.globalen.goedbijpoging[1][0], qint16(1));
     f.mama->presentatielijst->clear();
-    for (float r : {0.9f, 0.1f, 0.1f, 0.1f}) f.random.append(r);
+    for (float r : {0.9f, 0.1f, 0.1f, 0.1f})
+        f.random.append(r);
     f.mama->Form_Activate();
     const Globalen& g = f.kalvoro.globalen;
     QCOMPARE(g.opgavetitels[1], QString("nullen"));

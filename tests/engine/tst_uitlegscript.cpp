@@ -12,7 +12,7 @@ using Kind = platform::PictureItem::Kind;
 
 class TestUitlegscript : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void printKeepsBlanksAndUnderscores();
     void settingsStayForLaterLines();
     void lineBoxes_data();
@@ -63,10 +63,10 @@ void TestUitlegscript::lineBoxes_data() {
     QTest::addColumn<int>("style");
     QTest::newRow("outline") << "LINE_2180_120_220_1780_15_B_0" << true << false << QPointF(2400, 1900) << 0;
     QTest::newRow("filled") << "LINE_1300_1540_1620_20_14_BF_0" << true << true << QPointF(2920, 1560) << 0;
-    QTest::newRow("dotted line as a flat box") << "LINE_2160_1155_710_0_15_B_2" << true << false
-                                               << QPointF(2870, 1155) << 2;
-    QTest::newRow("other box style draws nothing") << "LINE_10_10_100_100_15_X_3" << false << false << QPointF()
-                                                   << 3;
+    QTest::newRow("dotted line as a flat box")
+        << "LINE_2160_1155_710_0_15_B_2" << true << false << QPointF(2870, 1155) << 2;
+    QTest::newRow("other box style draws nothing")
+        << "LINE_10_10_100_100_15_X_3" << false << false << QPointF() << 3;
 }
 
 void TestUitlegscript::lineBoxes() {
@@ -93,8 +93,9 @@ void TestUitlegscript::breuk1_data() {
     QTest::addColumn<QList<QPointF>>("positions");
     QTest::addColumn<double>("barX");
     // Whole part of two digits: whole part at x, numerator at x + 360, bar from x + 330.
-    QTest::newRow("two-digit whole part") << "BREUK1_700_1400_12_3_4" << QStringList{"12", "3", "4"}
-                                          << QList<QPointF>{{700, 1350}, {1060, 1250}, {1060, 1550}} << 1030.0;
+    QTest::newRow("two-digit whole part")
+        << "BREUK1_700_1400_12_3_4" << QStringList{"12", "3", "4"}
+        << QList<QPointF>{{700, 1350}, {1060, 1250}, {1060, 1550}} << 1030.0;
     QTest::newRow("one-digit whole part") << "BREUK1_700_1400_2_3_4" << QStringList{"2", "3", "4"}
                                           << QList<QPointF>{{780, 1350}, {1010, 1250}, {1010, 1550}} << 980.0;
     // No whole part: the fraction stands where a one-digit whole part's fraction stands.
@@ -173,7 +174,8 @@ void TestUitlegscript::partjesMarksEveryPart() {
     Picture p;
     QVERIFY(tekenopdracht("PARTJES_0_0_2_4", p));
     QSet<QPair<int, int>> ends;
-    for (const auto& it : p.items()) ends.insert({qRound(it.p2.x()), qRound(it.p2.y())});
+    for (const auto& it : p.items())
+        ends.insert({qRound(it.p2.x()), qRound(it.p2.y())});
     QCOMPARE(ends, (QSet<QPair<int, int>>{{770, 0}, {0, 770}, {-770, 0}, {0, -770}}));
 }
 
@@ -194,7 +196,8 @@ void TestUitlegscript::scriptStopsAtBlankLine() {
     QCOMPARE(p.texts(), (QStringList{"een", "twee"}));
 
     Regels vol;
-    for (int i = 1; i <= 7; ++i) vol[i] = QStringLiteral("PRINT_0_0_0_8_%1").arg(i);
+    for (int i = 1; i <= 7; ++i)
+        vol[i] = QStringLiteral("PRINT_0_0_0_8_%1").arg(i);
     Picture q;
     QVERIFY(voerScriptUit(vol, q));
     QCOMPARE(q.texts().size(), 7);

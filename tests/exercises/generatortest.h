@@ -17,7 +17,9 @@ struct ScriptedRun {
     ScriptedRun(std::initializer_list<float> draws, int niveau = 1) : random(draws), o(random, plaatje) {
         o.niveau = niveau;
     }
-    ScriptedRun(const QList<float>& draws, int niveau = 1) : random(draws), o(random, plaatje) { o.niveau = niveau; }
+    ScriptedRun(const QList<float>& draws, int niveau = 1) : random(draws), o(random, plaatje) {
+        o.niveau = niveau;
+    }
     void run(Generator g) { g(o); }
     platform::ScriptedRandom random;
     platform::Picture plaatje;
@@ -63,7 +65,8 @@ inline QString zoalsGetoond(QString a) {
 inline void sweep(Generator g, int variants, const SweepOptions& opties = {}) {
     for (int variant = 1; variant <= variants; ++variant) {
         for (int seed = 1; seed <= opties.seeds; ++seed) {
-            platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u + static_cast<std::uint64_t>(variant));
+            platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u +
+                                          static_cast<std::uint64_t>(variant));
             platform::Picture plaatje;
             Oefening o(random, plaatje);
             o.niveau = variant;
@@ -75,13 +78,16 @@ inline void sweep(Generator g, int variants, const SweepOptions& opties = {}) {
             QVERIFY2(o.goedepositie >= 0 && o.goedepositie <= 4, qPrintable(waar));
             QSet<QString> teksten;
             for (int i = 1; i <= 4; ++i) {
-                QVERIFY2(o.antwoord(i) != QLatin1String("oud"), qPrintable(waar + QStringLiteral(": answer not written")));
-                QVERIFY2(!o.antwoord(i).trimmed().isEmpty(), qPrintable(waar + QStringLiteral(": empty answer")));
+                QVERIFY2(o.antwoord(i) != QLatin1String("oud"),
+                         qPrintable(waar + QStringLiteral(": answer not written")));
+                QVERIFY2(!o.antwoord(i).trimmed().isEmpty(),
+                         qPrintable(waar + QStringLiteral(": empty answer")));
                 teksten.insert(zoalsGetoond(o.antwoord(i)));
             }
             if (opties.verschillendeAntwoorden)
-                QVERIFY2(teksten.size() == 4, qPrintable(waar + QStringLiteral(": equal answers ") + o.antwoord1 + "|" +
-                                                         o.antwoord2 + "|" + o.antwoord3 + "|" + o.antwoord4));
+                QVERIFY2(teksten.size() == 4,
+                         qPrintable(waar + QStringLiteral(": equal answers ") + o.antwoord1 + "|" +
+                                    o.antwoord2 + "|" + o.antwoord3 + "|" + o.antwoord4));
             const QRectF binnen = QRectF(0, 0, plaatje.width(), plaatje.height())
                                       .adjusted(-opties.marge, -opties.marge, opties.marge, opties.marge);
             const QRectF getekend = plaatje.bounds();

@@ -3,7 +3,7 @@
 
 class TestAlcohol : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void report_data();
     void report();
     void answersCommentsAndExplanation();
@@ -21,16 +21,36 @@ void TestAlcohol::report_data() {
     QTest::addColumn<QString>("dag");
     QTest::addColumn<QString>("n");
 
-    QTest::newRow("variant 1, g 2") << 1 << QList<float>{0.5f, 0.0f, 0.0f, 0.0f} << "15" << "3/20" << "5"
-                                    << "Amsterdam" << "maandag" << "150";
-    QTest::newRow("variant 4, g 1: fifty percent") << 4 << QList<float>{0.0f, 0.5f, 0.99f, 0.999f} << "50" << "1/2"
-                                                   << "50" << "Groningen" << "zondag" << "999";
-    QTest::newRow("variant 4, g 2") << 4 << QList<float>{0.7f, 0.2f, 0.3f, 0.5f} << "40" << "2/5" << "20"
-                                    << "Middelburg" << "woensdag" << "575";
-    QTest::newRow("variant 2, g 1") << 2 << QList<float>{0.1f, 0.6f, 0.6f, 0.1f} << "4" << "1/25" << "4"
-                                    << "Utrecht" << "vrijdag" << "235";
-    QTest::newRow("niveau 5 wraps to variant 1") << 5 << QList<float>{0.2f, 0.49f, 0.15f, 0.4f} << "2" << "1/50"
-                                                 << "2" << "Amsterdam" << "dinsdag" << "490";
+    QTest::newRow("variant 1, g 2") << 1 << QList<float>{0.5f, 0.0f, 0.0f, 0.0f} << "15"
+                                    << "3/20"
+                                    << "5"
+                                    << "Amsterdam"
+                                    << "maandag"
+                                    << "150";
+    QTest::newRow("variant 4, g 1: fifty percent") << 4 << QList<float>{0.0f, 0.5f, 0.99f, 0.999f} << "50"
+                                                   << "1/2"
+                                                   << "50"
+                                                   << "Groningen"
+                                                   << "zondag"
+                                                   << "999";
+    QTest::newRow("variant 4, g 2") << 4 << QList<float>{0.7f, 0.2f, 0.3f, 0.5f} << "40"
+                                    << "2/5"
+                                    << "20"
+                                    << "Middelburg"
+                                    << "woensdag"
+                                    << "575";
+    QTest::newRow("variant 2, g 1") << 2 << QList<float>{0.1f, 0.6f, 0.6f, 0.1f} << "4"
+                                    << "1/25"
+                                    << "4"
+                                    << "Utrecht"
+                                    << "vrijdag"
+                                    << "235";
+    QTest::newRow("niveau 5 wraps to variant 1") << 5 << QList<float>{0.2f, 0.49f, 0.15f, 0.4f} << "2"
+                                                 << "1/50"
+                                                 << "2"
+                                                 << "Amsterdam"
+                                                 << "dinsdag"
+                                                 << "490";
 }
 
 void TestAlcohol::report() {

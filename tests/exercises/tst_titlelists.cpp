@@ -7,7 +7,7 @@
 
 class TestTitleLists : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void sizes_data();
     void sizes();
     void totals();
@@ -26,13 +26,15 @@ void TestTitleLists::sizes_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("count");
     const QList<QPair<const char*, int>> sizes{
-        {"boekje01", 11}, {"boekje02", 11}, {"boekje03", 21}, {"boekje04", 11}, {"boekje05", 16}, {"boekje06", 10},
-        {"boekje07", 18}, {"boekje08", 8},  {"boekje09", 7},  {"boekje10", 8},  {"boekje11", 15}, {"boekje12", 15},
-        {"taak01", 12},   {"taak02", 9},    {"taak03", 11},   {"taak04", 10},   {"taak06", 15},   {"taak07", 19},
-        {"taak08", 12},   {"taak09", 11},   {"taak11", 10},   {"taak12", 11},   {"taak13", 10},   {"taak14", 10},
-        {"taak16", 12},   {"taak17", 10},   {"taak18", 11},   {"taak19", 10},   {"taak05", 0},    {"taak20", 0},
+        {"boekje01", 11}, {"boekje02", 11}, {"boekje03", 21}, {"boekje04", 11}, {"boekje05", 16},
+        {"boekje06", 10}, {"boekje07", 18}, {"boekje08", 8},  {"boekje09", 7},  {"boekje10", 8},
+        {"boekje11", 15}, {"boekje12", 15}, {"taak01", 12},   {"taak02", 9},    {"taak03", 11},
+        {"taak04", 10},   {"taak06", 15},   {"taak07", 19},   {"taak08", 12},   {"taak09", 11},
+        {"taak11", 10},   {"taak12", 11},   {"taak13", 10},   {"taak14", 10},   {"taak16", 12},
+        {"taak17", 10},   {"taak18", 11},   {"taak19", 10},   {"taak05", 0},    {"taak20", 0},
         {"boekje13", 0},  {"", 0}};
-    for (const auto& [code, count] : sizes) QTest::newRow(code) << QString(code) << count;
+    for (const auto& [code, count] : sizes)
+        QTest::newRow(code) << QString(code) << count;
 }
 
 void TestTitleLists::sizes() {
@@ -46,7 +48,8 @@ void TestTitleLists::totals() {
     QSet<QString> generators;
     for (const Lijst& l : fixedLists()) {
         titles += int(l.titels.size());
-        for (const Titel& t : l.titels) generators.insert(QLatin1String(t.generator));
+        for (const Titel& t : l.titels)
+            generators.insert(QLatin1String(t.generator));
     }
     QCOMPARE(int(fixedLists().size()), 28);
     QCOMPARE(titles, 334);
@@ -67,7 +70,8 @@ void TestTitleLists::titlesArePlainAndShort() {
         for (const Titel& t : l.titels) {
             const QByteArray title(t.titel);
             QVERIFY2(title.size() <= 17, t.titel);
-            for (char c : title) QVERIFY2(c >= 32 && c < 127, t.titel);
+            for (char c : title)
+                QVERIFY2(c >= 32 && c < 127, t.titel);
         }
 }
 
@@ -83,7 +87,8 @@ void TestTitleLists::noGeneratorTwiceInOneList() {
 
 void TestTitleLists::reviewGroupsCoverTheirTask_data() {
     QTest::addColumn<QString>("review");
-    for (const char* code : {"taak05", "taak10", "taak15", "taak20"}) QTest::newRow(code) << QString(code);
+    for (const char* code : {"taak05", "taak10", "taak15", "taak20"})
+        QTest::newRow(code) << QString(code);
 }
 
 // The three groups of a source task are disjoint and hold every title of its list but the
@@ -95,7 +100,8 @@ void TestTitleLists::reviewGroupsCoverTheirTask() {
     for (const Herhalingsgroep& g : herhalingsgroepen(review)) {
         QStringList inGroups;
         for (auto group : {g.a, g.b, g.c})
-            for (const char* t : group) inGroups << QLatin1String(t);
+            for (const char* t : group)
+                inGroups << QLatin1String(t);
         QStringList expected;
         for (const Titel& t : fixedList(QLatin1String(g.bron)))
             if (!QByteArray(t.titel).startsWith("snel")) expected << QLatin1String(t.titel);
@@ -130,7 +136,8 @@ void TestTitleLists::groupDraw() {
 
 void TestTitleLists::reviewLookup() {
     // The first source task that holds a title wins; task 18 is looked up in the last review.
-    QCOMPARE(QLatin1String(reviewGenerator(u"taak05", u"getallenlijn")), QLatin1String("B_getallenlijn_11_01_click"));
+    QCOMPARE(QLatin1String(reviewGenerator(u"taak05", u"getallenlijn")),
+             QLatin1String("B_getallenlijn_11_01_click"));
     QCOMPARE(QLatin1String(reviewGenerator(u"taak20", u"inwoners")), QLatin1String("B_inwoners_04_18_click"));
     QCOMPARE(QLatin1String(reviewGenerator(u"taak10", u"alcohol")), QLatin1String("B_alcohol_01_08_Click"));
     QVERIFY(reviewGenerator(u"taak10", u"bestaat niet") == nullptr);
@@ -140,11 +147,13 @@ void TestTitleLists::reviewLookup() {
 void TestTitleLists::catalogueIsSortedAndFindsBuiltGenerators() {
     const QStringList names = builtGenerators();
     QVERIFY(!names.isEmpty());
-    for (qsizetype i = 1; i < names.size(); ++i) QVERIFY2(names[i - 1] < names[i], qPrintable(names[i]));
+    for (qsizetype i = 1; i < names.size(); ++i)
+        QVERIFY2(names[i - 1] < names[i], qPrintable(names[i]));
     // Every built generator is one of the lists' generators, and is found by its name.
     QSet<QString> listed;
     for (const Lijst& l : fixedLists())
-        for (const Titel& t : l.titels) listed.insert(QLatin1String(t.generator));
+        for (const Titel& t : l.titels)
+            listed.insert(QLatin1String(t.generator));
     for (const QString& n : names) {
         QVERIFY2(listed.contains(n), qPrintable(n));
         QVERIFY(generatorByName(n) != nullptr);

@@ -8,17 +8,19 @@ namespace {
 QStringList gebeurd;
 
 class Proef : public platform::Form {
-public:
+  public:
     explicit Proef(QString naam) : Form(3000, 2000), naam_(std::move(naam)) {}
     void Form_Load() override { gebeurd << naam_ + ":load"; }
     void Form_Activate() override { gebeurd << naam_ + ":activate"; }
     void Form_Unload() override { gebeurd << naam_ + ":unload"; }
 
-private:
+  private:
     QString naam_;
 };
 
-void opruimen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void opruimen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 bool isRood(QRgb p) {
     return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110;
@@ -49,7 +51,7 @@ QImage teken(platform::WrapButton& knop, int breedte, int hoogte) {
 
 class TestForms : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { gebeurd.clear(); }
     void showLoadsOnceAndActivates();
     void handOverShowsNextThenUnloadsCurrent();

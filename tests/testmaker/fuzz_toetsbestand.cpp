@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView inhoud(data, qsizetype(size));
     const QStringList gelezen = toetsbestand::decode(inhoud);
     if (gelezen.size() > toetsbestand::maximumOpgaven) std::abort();
-    if (toetsbestand::encode(gelezen) != inhoud.first(gelezen.size() * toetsbestand::recordlengte)) std::abort();
+    if (toetsbestand::encode(gelezen) != inhoud.first(gelezen.size() * toetsbestand::recordlengte))
+        std::abort();
     return 0;
 }
