@@ -71,14 +71,8 @@ bool isTaak(const QString& code) {
 // for the whole run, but a freshly loaded form must not inherit the last drawing's pen.
 void ontwerpstaat(platform::Picture& p) {
     p.setBackColor(Qt::white);
-    p.setForeColor(Qt::black);
-    p.setFontSize(8.25);
-    p.setBold(false);
-    p.setItalic(false);
-    p.setDrawWidth(1);
+    p.resetSettings();
     p.setDrawStyle(platform::InsideSolid);
-    p.setFillStyle(platform::FillTransparent);
-    p.setFillColor(Qt::black);
     p.setBackgroundBitmap(QString());
 }
 

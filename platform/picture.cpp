@@ -228,8 +228,8 @@ void paintItem(QPainter& painter, const PictureItem& item) {
 } // namespace
 
 Picture::Picture(int widthTwips, int heightTwips, QObject* parent)
-    : QObject(parent), width_(widthTwips), height_(heightTwips), backColor_(Qt::white), foreColor_(Qt::black),
-      fillColor_(Qt::black) {
+    : QObject(parent), width_(widthTwips), height_(heightTwips), backColor_(Qt::white) {
+    resetSettings();
     // Pictures hold from a few to a few hundred items; growing one at a time showed in sweeps.
     items_.reserve(512);
 }
@@ -245,6 +245,16 @@ void Picture::setBackColor(const QColor& color) {
     items_.clear();
     setCurrent(0, 0);
     notify();
+}
+
+void Picture::resetSettings() {
+    foreColor_ = Qt::black;
+    fontSize_ = 8.25;
+    bold_ = italic_ = false;
+    drawWidth_ = 1;
+    drawStyle_ = Solid;
+    fillStyle_ = FillTransparent;
+    fillColor_ = Qt::black;
 }
 
 void Picture::clear() {

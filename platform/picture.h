@@ -104,6 +104,10 @@ class Picture : public QObject {
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
 
+    // Puts every drawing setting back as a new picture has it (colours, font, pen, fill);
+    // what is drawn, the background and the position stay.
+    void resetSettings();
+
     // Removes everything drawn (not the background bitmap); the position goes to (0, 0).
     void clear();
 

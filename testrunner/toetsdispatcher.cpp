@@ -39,17 +39,10 @@ void vraagdeelLeegmaken(Opgave& o) {
 }
 
 void plaatjeLeegmaken(platform::Picture& p) {
-    const platform::Picture vers;
     p.setBackgroundBitmap(QString());
     p.clear();
-    p.setBold(false);
+    p.resetSettings();
     p.setFontSize(8);
-    p.setItalic(false);
-    p.setDrawStyle(vers.drawStyle());
-    p.setDrawWidth(vers.drawWidth());
-    p.setFillStyle(vers.fillStyle());
-    p.setFillColor(vers.fillColor());
-    p.setForeColor(vers.foreColor());
     p.setBackColor(platform::paletteColor(15));
     p.refresh();
 }

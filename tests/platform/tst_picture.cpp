@@ -723,6 +723,35 @@ class TestPicture : public QObject {
         QVERIFY(spy.count() >= 1);
     }
 
+    void resetSettingsLeavesTheDrawing() {
+        Picture p;
+        const Picture fresh;
+        p.setBackColor(Qt::blue);
+        p.line(0, 0, 100, 100, Qt::red);
+        p.setCurrent(40, 50);
+        p.setForeColor(Qt::green);
+        p.setFontSize(20);
+        p.setBold(true);
+        p.setItalic(true);
+        p.setDrawWidth(3);
+        p.setDrawStyle(platform::Dot);
+        p.setFillStyle(platform::FillSolid);
+        p.setFillColor(Qt::yellow);
+        p.resetSettings();
+        QCOMPARE(p.foreColor(), fresh.foreColor());
+        QCOMPARE(p.fontSize(), fresh.fontSize());
+        QCOMPARE(p.bold(), fresh.bold());
+        QCOMPARE(p.italic(), fresh.italic());
+        QCOMPARE(p.drawWidth(), fresh.drawWidth());
+        QCOMPARE(p.drawStyle(), fresh.drawStyle());
+        QCOMPARE(p.fillStyle(), fresh.fillStyle());
+        QCOMPARE(p.fillColor(), fresh.fillColor());
+        QCOMPARE(p.items().size(), size_t(1));
+        QCOMPARE(p.backColor(), QColor(Qt::blue));
+        QCOMPARE(p.currentX(), 40.0);
+        QCOMPARE(p.currentY(), 50.0);
+    }
+
     void circleSmallerThanItsPenIsASolidDot() {
         // The clock's colon: radius 8 twips, draw width 2 (30 twips).
         Picture p(600, 600);
