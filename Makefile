@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/test
 
-.PHONY: all deps run test brixel vavizuv build release-build test-build gallery clean
+.PHONY: all deps run test sweep brixel vavizuv build release-build test-build gallery clean
 
 all: release-build
 
@@ -45,6 +45,12 @@ vavizuv: release-build
 test: test-build
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Every generator for many seeds (the everyday run sweeps a few).
+SWEEP_SEEDS ?= 1000
+sweep: test-build
+	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 REKEN_SWEEP_SEEDS=$(SWEEP_SEEDS) \
+	  ctest --output-on-failure -j $(JOBS) -R '^(sweep_|tst_)'
 
 gallery: release-build
 	QT_QPA_PLATFORM=offscreen $(RELEASE)/tools/gallery gallery

@@ -314,7 +314,6 @@ void Mama::presentatielijst_DblClick() {
     Oefening& o = m_.oefening;
     setTextColor(uitleg_bericht, paletteColor(1));
     uitleg_bericht->setText(QStringLiteral("UITLEG/BERICHT"));
-    o.blankLines();
     for (int i = 1; i <= 4; ++i) {
         alternatief[i]->setText(QString());
         alternatief[i]->setEnabled(true);
@@ -323,18 +322,8 @@ void Mama::presentatielijst_DblClick() {
         vraag[i]->setText(QString());
         bericht[i - 1]->setText(QString());
     }
-    o.antwoordmodus = blank;
-    o.tijdslimiet = 0;
-    o.goedepositie = 0;
-
+    prepareExercise(o, Dispatch::Practice);
     auto& p = m_.plaatje;
-    p.setBold(false);
-    p.setFontSize(8);
-    p.setDrawStyle(platform::Solid);
-    p.setItalic(false);
-    p.setBackgroundBitmap(QString());
-    p.clear();
-    p.setBackColor(paletteColor(15));
     p.refresh();
 
     o.niveau += 1;

@@ -1,5 +1,7 @@
 #include "engine/uitlegscript.h"
 
+#include "exercises/common/tekenen.h"
+#include "exercises/common/tekst.h"
 #include "exercises/oefening.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
@@ -40,29 +42,11 @@ int geheel(const QString& veld) {
     return static_cast<int>(platform::roundHalfEven(getal(veld)));
 }
 QString zonderSpatie(double v) {
-    return platform::plainText(v);
+    return tekst::getal(v);
 }
 
-void print(platform::Picture& p, double x, double y, const QString& tekst) {
-    p.setCurrent(x, y);
-    p.print(tekst);
-}
-
-void breuk1(platform::Picture& p, const QStringList& f) {
-    const double x = getal(f[0]), y = getal(f[1]);
-    const double heel = getal(f[2]);
-    const QString h = zonderSpatie(heel), t = zonderSpatie(getal(f[3])), n = zonderSpatie(getal(f[4]));
-    const double lh = h.size(), lt = t.size(), ln = n.size();
-    const QColor wit = paletteColor(15);
-    p.setForeColor(wit);
-    p.setFontSize(12);
-    p.setCurrent(x - 80 * (lh - 2), y - 50);
-    if (heel != 0) p.print(h);
-    p.setFontSize(8.25);
-    print(p, x + 300 - 60 * (lt - 2) + 50 * (lh - 2), y - 150, t);
-    const double bx = x + 330 + 50 * (lh - 2), by = y + 100;
-    p.line(bx, by, bx + 200, by + 1, wit);
-    print(p, x + 300 - 60 * (ln - 2) + 50 * (lh - 2), y + 150, n);
+void print(platform::Picture& p, double x, double y, const QString& t) {
+    tekenen::printOp(p, x, y, t);
 }
 
 } // namespace
@@ -87,7 +71,8 @@ bool tekenopdracht(const QString& regel, platform::Picture& p) {
         else if (f[5] == QLatin1String("B"))
             p.lineStep(x, y, getal(f[2]), getal(f[3]), kleur, platform::Box::Outline);
     } else if (opdracht == QLatin1String("BREUK1")) {
-        breuk1(p, velden(rest, 5));
+        const QStringList f = velden(rest, 5);
+        tekenen::gemengdGetal(p, getal(f[0]), getal(f[1]), getal(f[2]), getal(f[3]), getal(f[4]));
     } else if (opdracht == QLatin1String("TELLERSNOEMERS")) {
         const QStringList f = velden(rest, 15);
         for (int i = 0; i < 5; ++i)

@@ -11,3 +11,7 @@ Generator generatorByName(QAnyStringView name);
 
 // The names of all generators that are built, in name order.
 QStringList builtGenerators();
+
+// The generator folders ("percentages", "fractions", ...), and the names built in one of them.
+QStringList generatorFolders();
+QStringList builtGenerators(QAnyStringView folder);

@@ -6,12 +6,16 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 // Seven text lines indexed 1 to 7, as the forms number them. A line holding one blank counts
 // as empty, and that is what a fresh array holds.
 class Regels {
   public:
     Regels() { blank(); }
+    // Writes lines 1, 2, ... in order and leaves the lines after them as they are, so a
+    // generator fills a block in one statement: o.hulptekst2 = {"...", "..."};
+    Regels& operator=(std::initializer_list<QString> regels);
     QString& operator[](int i);
     const QString& operator[](int i) const;
     void blank() { lines_.fill(QStringLiteral(" ")); }
@@ -66,3 +70,16 @@ struct Oefening : Opgave {
 };
 
 using Generator = void (*)(Oefening&);
+
+// Which program a generator runs in: the two dispatchers prepare the record and the picture
+// differently.
+enum class Dispatch { Practice, Test };
+
+// Prepares the record and the picture the way the dispatcher does before every generator call.
+// Practice: every line array " ", antwoordmodus " ", tijdslimiet and goedepositie 0, the
+// answers keep the last exercise's texts; the picture loses bold, italic, bitmap and drawing,
+// gets font size 8, a solid draw style, a transparent fill and a white background, and keeps
+// its pen colour and width. Test: the question lines and the answers are emptied, and every
+// drawing setting goes back to a fresh picture's, so no item inherits another's pen. niveau is
+// left alone: the practice form raises it before every call, the test form once per test.
+void prepareExercise(Oefening& o, Dispatch dispatch = Dispatch::Practice);

@@ -216,7 +216,7 @@ void paintItem(QPainter& painter, const PictureItem& item) {
         }
         break;
     case PictureItem::Kind::Text: {
-        const QFont font = Picture::textFont(item.fontSize, item.bold, item.italic);
+        const QFont font = Picture::textFont(item.fontSize, item.bold, item.italic, item.underline);
         painter.setFont(font);
         painter.setPen(item.color);
         painter.drawText(QPointF(item.p1.x(), item.p1.y() + QFontMetricsF(font).ascent()), item.text);
@@ -436,13 +436,14 @@ QImage Picture::render(double pixelsPerTwip) const {
     return image;
 }
 
-QFont Picture::textFont(double points, bool bold, bool italic) {
+QFont Picture::textFont(double points, bool bold, bool italic, bool underline) {
     QFont font(sansFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, qRound(points * twipsPerPoint)));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(bold);
     font.setItalic(italic);
+    font.setUnderline(underline);
     return font;
 }
 
@@ -492,6 +493,7 @@ PictureItem Picture::styled(PictureItem::Kind kind, const QColor& color) const {
     item.fontSize = fontSize_;
     item.bold = bold_;
     item.italic = italic_;
+    item.underline = underline_;
     return item;
 }
 

@@ -58,7 +58,7 @@ struct PictureItem {
     QColor fillColor;
     QString text;
     double fontSize = 8;
-    bool bold = false, italic = false;
+    bool bold = false, italic = false, underline = false;
 };
 
 // The picture box: a retained list of drawing operations plus the drawing state the
@@ -85,6 +85,9 @@ class Picture : public QObject {
     bool bold() const { return bold_; }
     void setItalic(bool on) { italic_ = on; }
     bool italic() const { return italic_; }
+    // Underline is switched on and off by the drawing that wants it; no reset touches it.
+    void setUnderline(bool on) { underline_ = on; }
+    bool underline() const { return underline_; }
 
     void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
     int drawWidth() const { return drawWidth_; }
@@ -160,7 +163,7 @@ class Picture : public QObject {
     QImage render(double pixelsPerTwip = 0) const;
 
     // The font a text item is drawn with, sized in twips.
-    static QFont textFont(double points, bool bold, bool italic);
+    static QFont textFont(double points, bool bold, bool italic, bool underline = false);
     // Its metrics, measured once per size and style.
     static const QFontMetricsF& textMetrics(double points, bool bold, bool italic);
 
@@ -180,7 +183,7 @@ class Picture : public QObject {
     QColor backColor_;
     QColor foreColor_;
     double fontSize_ = 8.25;
-    bool bold_ = false, italic_ = false;
+    bool bold_ = false, italic_ = false, underline_ = false;
     int drawWidth_ = 1;
     int drawStyle_ = Solid;
     int fillStyle_ = FillTransparent;

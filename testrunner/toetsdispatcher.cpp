@@ -26,23 +26,3 @@ Generator toetsgenerator(const QString& verwijzing, const Generatorzoeker& gener
     const char* naam = generatorVoorVerwijzing(delen->opgavedeel + QLatin1String(" - ") + delen->opgavetitel);
     return naam ? generatoren(QLatin1String(naam)) : nullptr;
 }
-
-void vraagdeelLeegmaken(Opgave& o) {
-    o.blankLines();
-    for (int i = 1; i <= Regels::size; ++i)
-        o.vraagtekst[i] = QString();
-    for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = QString();
-    o.antwoordmodus = QStringLiteral(" ");
-    o.tijdslimiet = 0;
-    o.goedepositie = 0;
-}
-
-void plaatjeLeegmaken(platform::Picture& p) {
-    p.setBackgroundBitmap(QString());
-    p.clear();
-    p.resetSettings();
-    p.setFontSize(8);
-    p.setBackColor(platform::paletteColor(15));
-    p.refresh();
-}

@@ -29,12 +29,3 @@ using Generatorzoeker = std::function<Generator(QAnyStringView)>;
 // catalogue, then found by name. nullptr for a reference that cannot be split, names no
 // exercise, or names one whose generator is not built.
 Generator toetsgenerator(const QString& verwijzing, const Generatorzoeker& generatoren);
-
-// The question part of the record before a generator call: no question lines, no answers,
-// untimed, no calculator, answers placed at random. The other lines go back to single blanks.
-void vraagdeelLeegmaken(Opgave& opgave);
-
-// The picture before a generator call: no background bitmap, nothing drawn, white, font size 8
-// plain, and every other drawing setting as a fresh picture has it, so what one item leaves
-// behind never changes the next.
-void plaatjeLeegmaken(platform::Picture& plaatje);

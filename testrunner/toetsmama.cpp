@@ -233,8 +233,7 @@ void ToetsMama::uitvoeren_Click() {
     berichtje->setText(QString());
     for (int i = 1; i <= 4; ++i)
         alternatief[i]->setText(QStringLiteral(" "));
-    vraagdeelLeegmaken(o);
-    plaatjeLeegmaken(m_.plaatje);
+    prepareExercise(o, Dispatch::Test);
 
     if (const Generator generator = toetsgenerator(s, v_.generatoren)) generator(o);
     m_.plaatje.refresh();

@@ -27,9 +27,7 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < calls; ++i) {
-            o.blankLines();
-            plaatje.setBackgroundBitmap(QString());
-            plaatje.clear();
+            prepareExercise(o);
             o.niveau += 1;
             g(o);
         }

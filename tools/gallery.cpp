@@ -1,5 +1,6 @@
 // Renders forms and every built generator's picture to PNG files for a look by eye.
-//   gallery [DIR] [--scale PIXELS_PER_TWIP]
+//   gallery [DIR] [--scale PIXELS_PER_TWIP] [GENERATOR or FOLDER ...]
+// With generators or folders named, only their pictures are drawn (every variant).
 #include "engine/mama.h"
 #include "engine/uitlegscript.h"
 #include "exercises/catalogue.h"
@@ -179,20 +180,34 @@ int main(int argc, char** argv) {
     // Message boxes are answered by themselves here; the gallery must never wait for a person.
     platform::ScriptedDialogs stil;
     platform::ScopedDialogs scoped(stil);
-    vormen(dir);
-    toetsvormen(dir);
-    mamaForm(dir, QStringLiteral("boekje01"), -1, false);
-    mamaForm(dir, QStringLiteral("boekje01"), 0, false);
-    mamaForm(dir, QStringLiteral("boekje01"), 0, true);
+    // Further arguments name generators or generator folders: only their pictures are drawn.
+    const QStringList gekozen = args.mid(2);
+    if (gekozen.isEmpty()) {
+        vormen(dir);
+        toetsvormen(dir);
+        mamaForm(dir, QStringLiteral("boekje01"), -1, false);
+        mamaForm(dir, QStringLiteral("boekje01"), 0, false);
+        mamaForm(dir, QStringLiteral("boekje01"), 0, true);
+    }
+    QStringList namen;
+    for (const QString& keuze : gekozen)
+        namen << (generatorFolders().contains(keuze) ? builtGenerators(keuze) : QStringList{keuze});
+    if (gekozen.isEmpty()) namen = builtGenerators();
 
     // Every generator: each variant's question picture, and the picture with its explanation.
-    for (const QString& naam : builtGenerators()) {
-        for (int niveau = 1; niveau <= 4; ++niveau) {
+    for (const QString& naam : namen) {
+        const Generator generator = generatorByName(naam);
+        if (!generator) {
+            qWarning("no generator %s", qPrintable(naam));
+            continue;
+        }
+        for (int niveau = 1; niveau <= 40; ++niveau) {
             platform::SeededRandom random(static_cast<std::uint64_t>(niveau));
             platform::Picture plaatje;
             Oefening o(random, plaatje);
+            prepareExercise(o);
             o.niveau = niveau;
-            generatorByName(naam)(o);
+            generator(o);
             if (o.niveau != niveau) break; // wrapped: all variants seen
             const QString titel = QStringLiteral("%1_%2").arg(naam).arg(niveau);
             const QImage beeld = plaatje.render(2.0 / 15);

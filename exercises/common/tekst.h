@@ -3,8 +3,13 @@
 #include "platform/numbers.h"
 
 #include <QString>
+#include <concepts>
+#include <cstdint>
 
-// Text pieces that many exercises build their sentences from.
+// The one vocabulary generators write their texts with. Every number comes in two forms: with
+// the leading blank a non-negative number carries (`str`), and trimmed (`getal`). A double is
+// written to 15 significant digits, a float to 7, as the runtime writes single precision, so a
+// sum computed in float never shows its binary tail ("1.1", not "1.10000002384186").
 namespace tekst {
 
 // A character by its single-byte code (128 euro, 178 superscript two, 189 one half ...).
@@ -21,19 +26,74 @@ inline QString euro() {
     return teken(128);
 }
 
-// A number without the leading blank ("12", "-3", ",5" is not done here: ".5").
+// " 12", "-3", " .5", " 1.5": with the leading blank of a non-negative number.
+template <std::integral T> QString str(T v) {
+    const auto w = static_cast<std::int64_t>(v);
+    return w < 0 ? QString::number(w) : QLatin1Char(' ') + QString::number(w);
+}
+inline QString str(double v) {
+    return platform::numberText(v, platform::Precision::Double);
+}
+inline QString str(float v) {
+    return platform::numberText(v, platform::Precision::Single);
+}
+
+// "12", "-3", ".5": the number alone.
+template <std::integral T> QString getal(T v) {
+    return QString::number(static_cast<std::int64_t>(v));
+}
 inline QString getal(double v) {
-    return platform::plainText(v);
+    return platform::plainText(v, platform::Precision::Double);
+}
+inline QString getal(float v) {
+    return platform::plainText(v, platform::Precision::Single);
 }
 
-// A number without the leading blank and with a decimal comma ("2,5").
-inline QString komma(double v) {
-    return platform::decimalComma(platform::plainText(v));
+// With a decimal comma: "2,5" and " 2,5". A number between -1 and 1 keeps the runtime's
+// missing 0 (",5"), as a text built from its digits would show it.
+template <typename T> QString komma(T v) {
+    return platform::decimalComma(getal(v));
+}
+template <typename T> QString kommaStr(T v) {
+    return platform::decimalComma(str(v));
 }
 
-// A whole number with a thousands point ("12.000").
+// A point before each group of three digits: "12.000", "1.234.567".
 inline QString duizend(std::int64_t v) {
     return platform::thousandsPoints(v);
+}
+// The same for a number already written as digits (a sign and a blank before them stay).
+inline QString duizend(const QString& cijfers) {
+    return platform::thousandsPoints(cijfers);
+}
+// The same with the leading blank: " 12.000".
+inline QString duizendStr(std::int64_t v) {
+    return v < 0 ? duizend(v) : QLatin1Char(' ') + duizend(v);
+}
+// One point only, before the last three digits, where a text is built that way: "1234.567",
+// "12.000", "999".
+QString puntVoorLaatsteDrie(std::int64_t v);
+
+// Money from whole cents, with a decimal comma and always two decimals: "12,50", "0,05",
+// "-3,00". The cents stay integers, so no amount is ever a cent off.
+QString centen(std::int64_t centen);
+// Whole euros with the euro sign and one blank: "€ 12". With thousands points: "€ 1.200".
+QString euros(std::int64_t euros);
+QString eurosDuizend(std::int64_t euros);
+
+// A number with the one-half sign for its half: 37.5 gives "37½", 37 gives "37"; metHalfStr
+// with the leading blank (" 37½"). Only whole numbers and halves are meant.
+QString metHalf(double v);
+QString metHalfStr(double v);
+
+// The number a text starts with, read with a decimal point ("12.5 kg" gives 12.5, "3,5" 3).
+inline double leesGetal(QStringView t) {
+    return platform::leadingNumber(t);
+}
+
+// A fraction as digits and a slash, without blanks: "7/12".
+inline QString breuk(std::int64_t teller, std::int64_t noemer) {
+    return getal(teller) + QLatin1Char('/') + getal(noemer);
 }
 
 } // namespace tekst

@@ -1,5 +1,7 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekst.h"
+
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
@@ -51,7 +53,7 @@ void B_alcohol_01_08_Click(Oefening& o) {
     const QString dag = QLatin1String(weekdagen[o.trek(7, 1) - 1]);
 
     o.reseed();
-    const QString n = platform::plainText(o.trek(850, 150));
+    const QString n = tekst::getal(o.trek(850, 150));
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(15));

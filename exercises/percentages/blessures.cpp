@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -106,7 +105,7 @@ void M_blessures_01_08_click(Oefening& o) {
     pic.setCurrent(300, 150);
     pic.print("Overzicht van het aantal sportblessures in");
     pic.setCurrent(300, 340);
-    pic.print(landnaam + ", " + periode + " " + numberText(jaar));
+    pic.print(landnaam + ", " + periode + " " + tekst::str(jaar));
     pic.setFontSize(8.25);
     pic.setCurrent(300, 650);
     pic.print("sport");
@@ -147,12 +146,11 @@ void M_blessures_01_08_click(Oefening& o) {
         o.hulptekst2[3] = "laagste is?";
     }
 
-    const QString p = numberText(procent);
+    const QString p = tekst::str(procent);
     o.uitlegtekst[1] = "Het goede antwoord vind je zo:";
     o.uitlegtekst[2] = "deel het aantal blessures op 1 % van het aantal sporters.";
-    o.uitlegtekst[3] = "Dus bij " + QLatin1String(sport[g - 1]) + " is dat " +
-                       platform::thousandsPoints(numberText(bg)) + " :" +
-                       platform::thousandsPoints(numberText(ag / 100)) + ", dat";
+    o.uitlegtekst[3] = "Dus bij " + QLatin1String(sport[g - 1]) + " is dat " + tekst::duizendStr(bg) + " :" +
+                       tekst::duizendStr(ag / 100) + ", dat";
     o.uitlegtekst[4] = "is ongeveer " + p + ". Het percentage is dus ongeveer " + p + " %.";
     o.uitlegtekst[5] = "Dit moet je bij alle sporten doen. Dan zie dat alle andere";
     o.uitlegtekst[6] = grootste ? "sporten een kleiner percentage blessures hebben."

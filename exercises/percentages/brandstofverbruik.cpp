@@ -1,10 +1,10 @@
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/percentages/percentages.h"
 
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -135,8 +135,8 @@ void Z_brandstofverbruik_02_16_click(Oefening& o) {
         const QString regels[4] = {
             "Te koop: " + merk(s, a) + (buiten ? ", rijdt" : ","),
             buiten ? "op brandstof van" : "rijdt op brandstof van",
-            platform::plainText(autos[a].p) + " eurocent per liter.",
-            "Brandstofverbruik  1 :" + numberText(autos[a].k) + ".",
+            tekst::getal(autos[a].p) + " eurocent per liter.",
+            "Brandstofverbruik  1 :" + tekst::str(autos[a].k) + ".",
         };
         pic.setForeColor(paletteColor(0));
         for (int r = 0; r < 4; ++r) {
@@ -148,13 +148,13 @@ void Z_brandstofverbruik_02_16_click(Oefening& o) {
 
     const Auto& beste = autos[goed];
     const double c = static_cast<double>(beste.p) / beste.k;
-    const double afgerond = platform::roundHalfUp(c);
+    const double afgerond = reken::halfOmhoog(c);
     o.uitlegtekst[1] = "Om te kijken welke het goedkoopst in het gebruik is, moet";
     o.uitlegtekst[2] = "je de prijs per liter delen door het aantal kilometers dat";
     o.uitlegtekst[3] = "je met 1 liter kunt rijden. Dan heb je de kostprijs per km.";
-    o.uitlegtekst[4] = "Bij de" + o.antwoord1 + " is de kostprijs" + numberText(beste.p) + " delen door" +
-                       numberText(beste.k);
-    o.uitlegtekst[5] = QString(afgerond == c ? "is" : "is (afgerond)") + numberText(afgerond) +
+    o.uitlegtekst[4] = "Bij de" + o.antwoord1 + " is de kostprijs" + tekst::str(beste.p) + " delen door" +
+                       tekst::str(beste.k);
+    o.uitlegtekst[5] = QString(afgerond == c ? "is" : "is (afgerond)") + tekst::str(afgerond) +
                        " eurocent. De andere drie zijn duurder per km.";
 
     if (variant % 2 == 1) {

@@ -1,5 +1,7 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekst.h"
+
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
@@ -11,7 +13,7 @@ using platform::paletteColor;
 namespace {
 
 QString heel(int v) {
-    return platform::plainText(v);
+    return tekst::getal(v);
 }
 
 QString verhouding(int x, int y) {
@@ -21,7 +23,7 @@ QString verhouding(int x, int y) {
 // The red share in lowest terms.
 QString aandeel(int rood, int n) {
     const int d = std::gcd(rood, n);
-    return heel(rood / d) + "/" + heel(n / d);
+    return tekst::breuk(rood / d, n / d);
 }
 
 void cirkel(platform::Picture& pic, double x, double y, int rood, int n, double pi) {
@@ -98,7 +100,7 @@ void L_cirkels_02_16_click(Oefening& o) {
     o.uitlegtekst[1] = "De linker cirkel is voor het " + links + " deel rood gekleurd,";
     o.uitlegtekst[2] = "De rechter cirkel voor het " + rechts + " deel.";
     o.uitlegtekst[3] = "De verhouding " + links + " : " + rechts + " kun je omrekenen naar een";
-    o.uitlegtekst[4] = "verhouding van hele getallen door met" + platform::numberText(n) + " te";
+    o.uitlegtekst[4] = "verhouding van hele getallen door met" + tekst::str(n) + " te";
     o.uitlegtekst[5] = "vermenigvuldigen. Dan krijg je " + o.antwoord1 + ".";
 
     if (variant % 2 == 1) {

@@ -4,18 +4,10 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 using tekst::euro;
 
-namespace {
-
-// " 3.825": a blank, then the amount with a point before its last three digits.
-QString bedrag(int euros) {
-    return " " + tekst::duizend(euros);
-}
-
-} // namespace
+namespace {} // namespace
 
 void L_computer_01_08_click(Oefening& o) {
     const int variant = o.variant(3);
@@ -50,12 +42,12 @@ void L_computer_01_08_click(Oefening& o) {
     pic.setCurrent(2500, 1300);
     pic.print(euro() + " " + prijstekst);
     pic.setCurrent(2500, 1500);
-    pic.print(numberText(k) + " % korting");
+    pic.print(tekst::str(k) + " % korting");
 
-    o.antwoord1 = euro() + bedrag(prijs - korting);
-    o.antwoord2 = euro() + bedrag(prijs + korting);
-    o.antwoord3 = euro() + bedrag(prijs - k);
-    o.antwoord4 = euro() + bedrag(korting);
+    o.antwoord1 = euro() + tekst::duizendStr(prijs - korting);
+    o.antwoord2 = euro() + tekst::duizendStr(prijs + korting);
+    o.antwoord3 = euro() + tekst::duizendStr(prijs - k);
+    o.antwoord4 = euro() + tekst::duizendStr(korting);
 
     switch (variant) {
     case 1:
@@ -82,11 +74,11 @@ void L_computer_01_08_click(Oefening& o) {
         break;
     }
 
-    const QString eenProcent = euro() + numberText(prijs / 100);
-    const QString kortingTekst = euro() + bedrag(korting);
+    const QString eenProcent = euro() + tekst::str(prijs / 100);
+    const QString kortingTekst = euro() + tekst::duizendStr(korting);
     o.uitlegtekst[1] = "1 % van de oude prijs is " + eenProcent + ",";
     o.uitlegtekst[2] =
-        "dus " + numberText(k) + " % is " + numberText(k) + " x " + eenProcent + " = " + kortingTekst + ".";
+        "dus " + tekst::str(k) + " % is " + tekst::str(k) + " x " + eenProcent + " = " + kortingTekst + ".";
     o.uitlegtekst[3] = "De klant krijgt " + kortingTekst + " korting, zodat de";
     o.uitlegtekst[4] =
         "nieuwe prijs wordt: " + euro() + prijstekst + " - " + o.antwoord4 + " = " + o.antwoord1;

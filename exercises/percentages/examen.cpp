@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -16,9 +15,7 @@ const char* const maanden[12] = {" januari", " februari", " maart",     " april"
 
 // A half is written with the one-half sign after the whole part; then " %".
 QString procenten(double v) {
-    const double heel = std::floor(v);
-    const QString waarde = v - heel == 0.5 ? numberText(heel) + tekst::teken(189) : numberText(v);
-    return waarde.trimmed() + " %";
+    return tekst::metHalf(v) + " %";
 }
 
 } // namespace
@@ -63,16 +60,16 @@ void L_examen_01_08_click(Oefening& o) {
         regel(900, 200, "GESLAAGD!");
         regel(300, 600, "Met veel genoegen delen wij je");
         regel(300, 900, "mee dat je voor het examen");
-        regel(300, 1200, "van" + numberText(dag) + maand + " geslaagd bent.");
+        regel(300, 1200, "van" + tekst::str(dag) + maand + " geslaagd bent.");
     } else {
         regel(900, 200, "GEZAKT...");
         regel(300, 600, "Tot onze spijt moeten wij je meedelen");
         regel(300, 900, "dat je voor het examen");
-        regel(300, 1200, "van" + numberText(dag) + maand + " gezakt bent.");
+        regel(300, 1200, "van" + tekst::str(dag) + maand + " gezakt bent.");
     }
 
     o.vraagtekst[2] = geslaagdGegeven ? "Bij een examen slaagden" : "Bij een examen zakten";
-    o.vraagtekst[3] = tekst::getal(geslaagdGegeven ? k : n - k) + " van de" + numberText(n) + " leerlingen.";
+    o.vraagtekst[3] = tekst::getal(geslaagdGegeven ? k : n - k) + " van de" + tekst::str(n) + " leerlingen.";
     o.vraagtekst[5] = vraagtGeslaagd ? "Hoeveel procent slaagde dus?" : "Hoeveel procent zakte dus?";
 
     if (vraagtGeslaagd) {
@@ -89,14 +86,14 @@ void L_examen_01_08_click(Oefening& o) {
     const QString r = o.antwoord1.chopped(2).trimmed();
 
     const int c = vraagtGeslaagd ? k : n - k;
-    const QString honderdste = numberText(n / 100);
-    o.uitlegtekst[1] = "Er hebben" + numberText(n) + " leerlingen meegedaan. Van dit aantal";
-    o.uitlegtekst[2] = "is 1 % gelijk aan" + honderdste + " leerlingen (want" + numberText(n) +
+    const QString honderdste = tekst::str(n / 100);
+    o.uitlegtekst[1] = "Er hebben" + tekst::str(n) + " leerlingen meegedaan. Van dit aantal";
+    o.uitlegtekst[2] = "is 1 % gelijk aan" + honderdste + " leerlingen (want" + tekst::str(n) +
                        " : 100 =" + honderdste + ").";
-    o.uitlegtekst[3] = "Er zijn" + numberText(c) +
+    o.uitlegtekst[3] = "Er zijn" + tekst::str(c) +
                        (vraagtGeslaagd ? " leerlingen geslaagd, dus die" : " leerlingen gezakt, dus die") +
                        honderdste;
-    o.uitlegtekst[4] = "gaat " + r + " keer in die" + numberText(c) + " (want" + numberText(c) + " :" +
+    o.uitlegtekst[4] = "gaat " + r + " keer in die" + tekst::str(c) + " (want" + tekst::str(c) + " :" +
                        honderdste + " = " + r + ").";
     o.uitlegtekst[5] = "Het goede antwoord is dus " + r + " %.";
 

@@ -6,7 +6,6 @@
 #include "platform/palette.h"
 
 using fietspad::Stuk;
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -32,11 +31,11 @@ void L_fietspad_1_02_16_click(Oefening& o) {
         const int m = o.trek(10, 1);
         c = m * k;
     } while (c * 1000 / k == 10 * k * c);
-    const QString schaal = numberText(c) + ".000";
+    const QString schaal = tekst::str(c) + ".000";
 
     o.vraagtekst[1] = "Op de kaart zie je een";
     o.vraagtekst[2] = "fietspad dat een totale lengte";
-    o.vraagtekst[3] = "heeft van " + numberText(k) + " cm.";
+    o.vraagtekst[3] = "heeft van " + tekst::str(k) + " cm.";
     o.vraagtekst[4] = "De schaal is 1 :" + schaal;
     o.vraagtekst[5] = "Hoe lang is het fietspad in";
     o.vraagtekst[6] = "werkelijkheid?";
@@ -61,7 +60,7 @@ void L_fietspad_1_02_16_click(Oefening& o) {
 
     o.uitlegtekst[1] = "De schaal is 1 :" + schaal + ", dat wil zeggen:";
     o.uitlegtekst[2] = "1 cm op de kaart is in werkelijkheid " + schaal + " cm.";
-    o.uitlegtekst[3] = "Het fietspad is" + numberText(k) + " cm lang, dus in het echt";
+    o.uitlegtekst[3] = "Het fietspad is" + tekst::str(k) + " cm lang, dus in het echt";
     o.uitlegtekst[4] = "heeft het fietspad een lengte van";
     o.uitlegtekst[5] = tekst::getal(k) + " x" + schaal + " =" + cm + " cm, ofwel " + o.antwoord1 + ".";
 

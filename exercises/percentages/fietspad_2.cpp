@@ -7,8 +7,6 @@
 #include <cmath>
 
 using fietspad::Stuk;
-using platform::numberText;
-using platform::Precision;
 
 namespace {
 
@@ -24,10 +22,10 @@ const Stuk paden[5][2] = {
 // keeps every digit the single holds, so 1,44 comes out as 1,4400001 (and is refused later).
 QString kmTekst(float l) {
     const float heel = std::floor(l);
-    if (heel == l) return numberText(l, Precision::Single);
+    if (heel == l) return tekst::str(l);
     const float fractie = l - heel;
-    const QString f = numberText(fractie, Precision::Single);
-    return numberText(heel, Precision::Single) + "," + f.mid(f.indexOf(QLatin1Char('.')) + 1);
+    const QString f = tekst::str(fractie);
+    return tekst::str(heel) + "," + f.mid(f.indexOf(QLatin1Char('.')) + 1);
 }
 
 } // namespace
@@ -46,12 +44,12 @@ void M_fietspad_2_02_16_click(Oefening& o) {
         c = m * k;
         l = static_cast<float>(k * c * 0.01);
         km = kmTekst(l);
-    } while (km.size() > 6 || platform::leadingNumber(km) >= 10 || l < 0.01f || l == 1);
+    } while (km.size() > 6 || tekst::leesGetal(km) >= 10 || l < 0.01f || l == 1);
 
     o.vraagtekst[1] = "Op de kaart zie je een fietspad";
     o.vraagtekst[2] = "dat in werkelijkheid een lengte";
     o.vraagtekst[3] = "heeft van" + km + " km.";
-    o.vraagtekst[4] = "Op de kaart is het fietspad" + numberText(k) + " cm";
+    o.vraagtekst[4] = "Op de kaart is het fietspad" + tekst::str(k) + " cm";
     o.vraagtekst[5] = "lang.";
     o.vraagtekst[6] = "In welke schaal is de fietskaart gemaakt?";
 
@@ -65,12 +63,12 @@ void M_fietspad_2_02_16_click(Oefening& o) {
     o.antwoord3 = "1 : " + tekst::duizend(c * 100LL);
     o.antwoord4 = "1 : " + tekst::duizend(c * 10000LL);
 
-    const QString afstand = numberText(k * c) + ".000";
+    const QString afstand = tekst::str(k * c) + ".000";
     o.uitlegtekst[1] = "Je maakt van " + km + " kilometer eerst centimeters.";
     o.uitlegtekst[2] = "Dat is" + afstand + " cm (want 1 km is 100.000 cm).";
-    o.uitlegtekst[3] = "Dan weet je dat" + numberText(k) + " cm in werkelijkheid een afstand";
+    o.uitlegtekst[3] = "Dan weet je dat" + tekst::str(k) + " cm in werkelijkheid een afstand";
     o.uitlegtekst[4] = "van" + afstand + " cm is. E" + tekst::teken(233) + "n cm is dus" + afstand + " :" +
-                       numberText(k) + " = " + tekst::duizend(c * 1000LL) + " cm";
+                       tekst::str(k) + " = " + tekst::duizend(c * 1000LL) + " cm";
     o.uitlegtekst[5] = "in werkelijkheid.";
 
     if (variant % 2 == 1) {

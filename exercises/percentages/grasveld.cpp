@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -43,8 +42,7 @@ bool isHalf(double x) {
 
 // "25 %", or "37½ %" for a half.
 QString procenttekst(double x) {
-    if (isHalf(x)) return tekst::getal(std::floor(x)) + tekst::teken(189) + " %";
-    return tekst::getal(x) + " %";
+    return tekst::metHalf(x) + " %";
 }
 
 QString aantaltekst(int c) {
@@ -103,9 +101,9 @@ void B_grasveld_01_08_click(Oefening& o) {
     // Narrow strips are hard to count, so the larger lawns say how many are done.
     if (n >= 10) {
         if (k == 1)
-            o.vraagtekst[5] = "Van de" + numberText(n) + " is er dus al eentje gedaan.";
+            o.vraagtekst[5] = "Van de" + tekst::str(n) + " is er dus al eentje gedaan.";
         else
-            o.vraagtekst[5] = "Van de" + numberText(n) + " zijn er dus al" + numberText(k) + " gedaan.";
+            o.vraagtekst[5] = "Van de" + tekst::str(n) + " zijn er dus al" + tekst::str(k) + " gedaan.";
     }
     if (variant == 1) {
         o.vraagtekst[6] = "Hoeveel procent is al gemaaid?";
@@ -139,20 +137,20 @@ void B_grasveld_01_08_click(Oefening& o) {
     const QString honderdste =
         isHalf(goed) ? QStringLiteral(" / 100 van het gras ") : QStringLiteral("/100 van het gras ");
     if (variant == 1) {
-        o.uitlegtekst[1] = "Er zijn" + numberText(n) + " baantjes die uiteindelijk gemaaid moeten worden.";
-        o.uitlegtekst[2] = (k == 1 ? "Hiervan is er al" : "Hiervan zijn er al") + numberText(k) + " gedaan,";
-        o.uitlegtekst[3] = "dat is dus" + numberText(k) + "/" + tekst::getal(n) + " van het hele grasveld.";
+        o.uitlegtekst[1] = "Er zijn" + tekst::str(n) + " baantjes die uiteindelijk gemaaid moeten worden.";
+        o.uitlegtekst[2] = (k == 1 ? "Hiervan is er al" : "Hiervan zijn er al") + tekst::str(k) + " gedaan,";
+        o.uitlegtekst[3] = "dat is dus" + tekst::str(k) + "/" + tekst::getal(n) + " van het hele grasveld.";
         o.uitlegtekst[4] = "Je kunt ook zeggen: " + zonderProcent + honderdste + "is";
         o.uitlegtekst[5] = "gemaaid = " + o.antwoord1 + ".";
     } else {
-        o.uitlegtekst[1] = "Er moeten uiteindelijk" + numberText(n) + " baantjes gemaaid moeten worden.";
+        o.uitlegtekst[1] = "Er moeten uiteindelijk" + tekst::str(n) + " baantjes gemaaid moeten worden.";
         if (n - k == 1)
             o.uitlegtekst[2] =
-                "Dus is er nog" + numberText(n) + " -" + numberText(k) + " = 1 te maaien. Dat is";
+                "Dus is er nog" + tekst::str(n) + " -" + tekst::str(k) + " = 1 te maaien. Dat is";
         else
-            o.uitlegtekst[2] = "Dan zijn er dus nog" + numberText(n) + " -" + numberText(k) + " =" +
-                               numberText(n - k) + " te maaien. Dat is";
-        o.uitlegtekst[3] = "dus" + numberText(n - k) + "/" + tekst::getal(n) + " van het hele grasveld.";
+            o.uitlegtekst[2] = "Dan zijn er dus nog" + tekst::str(n) + " -" + tekst::str(k) + " =" +
+                               tekst::str(n - k) + " te maaien. Dat is";
+        o.uitlegtekst[3] = "dus" + tekst::str(n - k) + "/" + tekst::getal(n) + " van het hele grasveld.";
         o.uitlegtekst[4] = "Je kunt ook zeggen: " + zonderProcent + honderdste + "moet";
         o.uitlegtekst[5] = "nog gemaaid worden = " + o.antwoord1 + ".";
     }

@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 
 void M_hele_procenten_01_08_click(Oefening& o) {
@@ -22,7 +21,7 @@ void M_hele_procenten_01_08_click(Oefening& o) {
     const QString s = tekst::duizend(n);
 
     // Answers keep their leading blank; none reaches a million, so one point at most.
-    const auto antwoord = [](int waarde) { return platform::thousandsPoints(numberText(waarde)); };
+    const auto antwoord = [](int waarde) { return tekst::duizendStr(waarde); };
     o.antwoord1 = antwoord(p * (n / 100));
     o.antwoord2 = antwoord(n / 100);
     o.antwoord3 = antwoord(p * (n / 10));
@@ -35,7 +34,7 @@ void M_hele_procenten_01_08_click(Oefening& o) {
     pic.setCurrent(500, 600);
     pic.print("Bereken:");
     pic.setCurrent(900, 1000);
-    pic.print(numberText(p) + " % van " + s + " = ...");
+    pic.print(tekst::str(p) + " % van " + s + " = ...");
 
     o.vraagtekst[2] = "Op het schoolbord staat een";
     o.vraagtekst[3] = "som geschreven.";
@@ -45,8 +44,8 @@ void M_hele_procenten_01_08_click(Oefening& o) {
     o.uitlegtekst[1] = "Je kunt het beste eerst 1 % van " + s + " nemen.";
     o.uitlegtekst[2] = "Deel het getal " + s + " dus door 100.";
     o.uitlegtekst[3] = "Dan krijg je " + s + " : 100 =" + o.antwoord2 + ".";
-    o.uitlegtekst[4] = "Daarna moet je nog met" + numberText(p) + " vermenigvuldigen.";
-    o.uitlegtekst[5] = "Dus" + numberText(p) + " % van " + s + " is" + numberText(p) + " x" + o.antwoord2 +
+    o.uitlegtekst[4] = "Daarna moet je nog met" + tekst::str(p) + " vermenigvuldigen.";
+    o.uitlegtekst[5] = "Dus" + tekst::str(p) + " % van " + s + " is" + tekst::str(p) + " x" + o.antwoord2 +
                        " =" + o.antwoord1 + ".";
 
     if (variant == 1) {

@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -12,12 +11,11 @@ namespace {
 // The value as a single-precision text in house style: a decimal comma, and a thousands point
 // when four to six digits stand before it ("9.791,1").
 QString antwoordtekst(double waarde) {
-    const QString tekst =
-        platform::decimalComma(platform::plainText(static_cast<float>(waarde), platform::Precision::Single));
+    const QString tekst = tekst::komma(static_cast<float>(waarde));
     const qsizetype komma = tekst.indexOf(QLatin1Char(','));
     const QString heel = komma < 0 ? tekst : tekst.left(komma);
     const QString decimalen = komma < 0 ? QString() : tekst.mid(komma);
-    if (heel.size() >= 4 && heel.size() <= 6) return platform::thousandsPoints(heel) + decimalen;
+    if (heel.size() >= 4 && heel.size() <= 6) return tekst::duizend(heel) + decimalen;
     return tekst;
 }
 
@@ -29,12 +27,12 @@ void Z_kommaprocenten_01_08_click(Oefening& o) {
     o.reseed();
     const int a = variant == 1 ? o.trek(49, 1) : o.trek(49, 50);
     const int b = o.trek(9, 1);
-    const double p = platform::leadingNumber(QString(tekst::getal(a) + "." + tekst::getal(b)));
-    const QString procent = numberText(a) + "," + tekst::getal(b);
+    const double p = tekst::leesGetal(QString(tekst::getal(a) + "." + tekst::getal(b)));
+    const QString procent = tekst::str(a) + "," + tekst::getal(b);
 
     o.reseed();
     const int n = o.trek(90, 10) * 10;
-    const QString getal = numberText(n);
+    const QString getal = tekst::str(n);
 
     // p is never whole, so the four values always differ.
     o.antwoord1 = antwoordtekst(p * (n / 100.0));

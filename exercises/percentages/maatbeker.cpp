@@ -1,5 +1,7 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekst.h"
+
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
@@ -31,7 +33,7 @@ const char* const rangtelwoorden[9] = {"eerste", "tweede",  "derde",   "vierde",
 const int kleuren[4][2] = {{9, 15}, {10, 0}, {2, 15}, {14, 0}};
 
 QString deel(int teller, int noemer) {
-    return platform::plainText(teller) + "/" + platform::plainText(noemer);
+    return tekst::breuk(teller, noemer);
 }
 
 } // namespace
@@ -89,7 +91,7 @@ void B_maatbeker_02_16_click(Oefening& o) {
     } while (o.antwoord4.front() == o.antwoord4.back() || o.antwoord4 == o.antwoord3 ||
              o.antwoord4 == o.antwoord2 || o.antwoord4 == o.antwoord1);
 
-    o.uitlegtekst[1] = "De maatbeker is in" + platform::numberText(n) + " gelijke stukken verdeeld.";
+    o.uitlegtekst[1] = "De maatbeker is in" + tekst::str(n) + " gelijke stukken verdeeld.";
     o.uitlegtekst[2] =
         "Je ziet dat de limonade tot aan het " + QLatin1String(rangtelwoorden[g - 1]) + " streepje komt.";
     o.uitlegtekst[3] = "De maatbeker is dus voor " + o.antwoord1 + " deel gevuld.";

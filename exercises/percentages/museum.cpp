@@ -1,3 +1,4 @@
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/percentages/percentages.h"
 
@@ -49,9 +50,7 @@ void L_museum_02_16_click(Oefening& o) {
     o.vraagtekst[6] = "museum gemiddeld per dag?";
 
     auto& pic = o.plaatje;
-    const auto component = [&o] {
-        return static_cast<int>(platform::roundHalfEven(200.0f * o.rnd() + 40.0f));
-    };
+    const auto component = [&o] { return static_cast<int>(reken::halfEven(200.0f * o.rnd() + 40.0f)); };
     for (int i = 0; i < 5; ++i) {
         const int x = 400 + 1000 * i;
         const int rood = component();
@@ -80,7 +79,7 @@ void L_museum_02_16_click(Oefening& o) {
     o.uitlegtekst[1] = "Van elke " + woord + " mensen is er " + tekst::een() + " buitenlander.";
     o.uitlegtekst[2] = "Deel je het totale aantal bezoekers door " + woord + ",";
     o.uitlegtekst[3] = "dan vind je het aantal buitenlanders.";
-    o.uitlegtekst[4] = "Dus: " + tekst::duizend(T) + " delen door" + platform::numberText(k) + " is " +
+    o.uitlegtekst[4] = "Dus: " + tekst::duizend(T) + " delen door" + tekst::str(k) + " is " +
                        tekst::getal(f) + " buitenlanders.";
 
     if (variant % 2 == 1) {

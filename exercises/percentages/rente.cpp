@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -38,11 +37,6 @@ const Rekeninghouder rekeninghouders[20] = {
     {"Nischa", "haar", "zij"},
     {"Saoed", "zijn", "hij"},
 };
-
-// " 1.000": a blank, then the amount with its thousands point.
-QString bedrag(int waarde) {
-    return " " + tekst::duizend(waarde);
-}
 
 } // namespace
 
@@ -89,11 +83,11 @@ void M_rente_01_08_click(Oefening& o) {
     pic.setCurrent(1100, 300);
     pic.print("Geachte " + naam + ",");
     pic.setCurrent(600, 900);
-    pic.print("We hebben " + tekst::euro() + numberText(rente) + " rente op");
+    pic.print("We hebben " + tekst::euro() + tekst::str(rente) + " rente op");
     pic.setCurrent(600, 1100);
     pic.print(uw + " rekening bijgeschreven.");
     pic.setCurrent(600, 1500);
-    pic.print("Er staat nu " + tekst::euro() + numberText(nieuw) + " op " + uw + " rekening.");
+    pic.print("Er staat nu " + tekst::euro() + tekst::str(nieuw) + " op " + uw + " rekening.");
     pic.setBold(false);
     pic.setItalic(false);
 
@@ -126,12 +120,13 @@ void M_rente_01_08_click(Oefening& o) {
 
     const QString euro = tekst::euro();
     const int procent = oud / 100;
-    o.uitlegtekst[1] = naam + " krijgt " + euro + bedrag(rente) + " rente bijgeschreven,";
-    o.uitlegtekst[2] = "dus had " + persoonlijk + " eerst " + euro + bedrag(nieuw) + " - " + euro +
-                       bedrag(rente) + " = " + euro + bedrag(oud) + ".";
-    o.uitlegtekst[3] = "1 % van dat bedrag is " + euro + numberText(procent) + " (want" + bedrag(oud) +
-                       " :100 = " + numberText(procent) + ")";
-    o.uitlegtekst[4] = tekst::getal(procent) + " gaat" + numberText(p) + " keer in " + euro + bedrag(rente) +
-                       " (want" + bedrag(rente) + " :" + numberText(procent) + " = " + numberText(p) + ").";
-    o.uitlegtekst[5] = "Het goede percentage is inderdaad" + numberText(p) + " %.";
+    o.uitlegtekst[1] = naam + " krijgt " + euro + tekst::duizendStr(rente) + " rente bijgeschreven,";
+    o.uitlegtekst[2] = "dus had " + persoonlijk + " eerst " + euro + tekst::duizendStr(nieuw) + " - " + euro +
+                       tekst::duizendStr(rente) + " = " + euro + tekst::duizendStr(oud) + ".";
+    o.uitlegtekst[3] = "1 % van dat bedrag is " + euro + tekst::str(procent) + " (want" +
+                       tekst::duizendStr(oud) + " :100 = " + tekst::str(procent) + ")";
+    o.uitlegtekst[4] = tekst::getal(procent) + " gaat" + tekst::str(p) + " keer in " + euro +
+                       tekst::duizendStr(rente) + " (want" + tekst::duizendStr(rente) + " :" +
+                       tekst::str(procent) + " = " + tekst::str(p) + ").";
+    o.uitlegtekst[5] = "Het goede percentage is inderdaad" + tekst::str(p) + " %.";
 }

@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -35,7 +34,7 @@ void L_snel_01_08_click(Oefening& o) {
     const Rij& rij = rijen[variant - 1];
     // The percentage takes its first value above one half, the wrong answers below it.
     const int p = rij.pEerste == rij.pTweede ? rij.pEerste : (o.rnd() > 0.5f ? rij.pEerste : rij.pTweede);
-    o.antwoord1 = numberText(p) + " %";
+    o.antwoord1 = tekst::str(p) + " %";
     for (int i = 0; i < 3; ++i) {
         const Keuze& k = rij.fout[i];
         o.antwoord(i + 2) = QLatin1String(o.rnd() < 0.5f ? k.eerste : k.tweede);
@@ -54,11 +53,11 @@ void L_snel_01_08_click(Oefening& o) {
     pic.setForeColor(paletteColor(14));
     pic.setFontSize(14);
     pic.setCurrent(1000, 500);
-    pic.print("Hoeveel % is" + numberText(m) + " van" + numberText(geheel) + "?");
+    pic.print("Hoeveel % is" + tekst::str(m) + " van" + tekst::str(geheel) + "?");
 
-    o.uitlegtekst[1] = tekst::getal(m) + " is het " + breuk + " deel van" + numberText(geheel) + ", want" +
-                       numberText(m) + " /" + numberText(geheel) + " =" + breuk + ".";
-    o.uitlegtekst[2] = "Het " + breuk + " deel is hetzelfde als" + numberText(p) + " %.";
+    o.uitlegtekst[1] = tekst::getal(m) + " is het " + breuk + " deel van" + tekst::str(geheel) + ", want" +
+                       tekst::str(m) + " /" + tekst::str(geheel) + " =" + breuk + ".";
+    o.uitlegtekst[2] = "Het " + breuk + " deel is hetzelfde als" + tekst::str(p) + " %.";
     o.uitlegtekst[3] = "Het juiste antwoord is " + o.antwoord1 + ".";
 
     o.tijdslimiet = 12;

@@ -1,11 +1,12 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekst.h"
+
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
 #include <cmath>
 
-using platform::numberText;
 using platform::paletteColor;
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // A computed number of turns as a whole number: the text is cut at its point and rounded up
 // from a first decimal of 5.
 QString heelGetal(double waarde) {
-    const QString text = platform::plainText(waarde);
+    const QString text = tekst::getal(waarde);
     const qsizetype punt = text.indexOf(QLatin1Char('.'));
     if (punt < 0) return text;
     const int heel = text.left(punt).toInt();
@@ -77,14 +78,14 @@ void M_tandwielen_02_16_click(Oefening& o) {
     }
 
     o.vraagtekst[1] = "Twee tandwielen draaien rond.";
-    o.vraagtekst[2] = "Het linker tandwiel heeft" + numberText(L) + " tanden,";
-    o.vraagtekst[3] = "het rechter tandwiel heeft er" + numberText(R) + ".";
+    o.vraagtekst[2] = "Het linker tandwiel heeft" + tekst::str(L) + " tanden,";
+    o.vraagtekst[3] = "het rechter tandwiel heeft er" + tekst::str(R) + ".";
     if (variant == 1) {
-        o.vraagtekst[4] = "Het linker tandwiel draait" + numberText(q) + " keer";
+        o.vraagtekst[4] = "Het linker tandwiel draait" + tekst::str(q) + " keer";
         o.vraagtekst[5] = "rond. Hoeveel keer draait het";
         o.vraagtekst[6] = "rechter tandwiel dan rond?";
     } else {
-        o.vraagtekst[4] = "Het rechter tandwiel draait" + numberText(q) + " keer";
+        o.vraagtekst[4] = "Het rechter tandwiel draait" + tekst::str(q) + " keer";
         o.vraagtekst[5] = "rond. Hoeveel keer draait het";
         o.vraagtekst[6] = "linker tandwiel dan rond?";
     }
@@ -97,37 +98,37 @@ void M_tandwielen_02_16_click(Oefening& o) {
     pic.setForeColor(paletteColor(1));
     pic.setFontSize(12);
     pic.setCurrent(400, 900);
-    pic.print(numberText(L));
+    pic.print(tekst::str(L));
     pic.setCurrent(4200, 900);
-    pic.print(numberText(R));
+    pic.print(tekst::str(R));
 
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = numberText(antwoorden[i - 1]);
+        o.antwoord(i) = tekst::str(antwoorden[i - 1]);
     o.goedepositie = static_cast<qint16>(p);
 
     o.uitlegtekst[1] =
-        "Het grote tandwiel heeft" + numberText(L) + " tanden, het kleine" + numberText(R) + ".";
+        "Het grote tandwiel heeft" + tekst::str(L) + " tanden, het kleine" + tekst::str(R) + ".";
     if (variant == 1) {
-        const QString keer = numberText(static_cast<double>(q) / R);
-        o.uitlegtekst[2] = "Dat betekent: als het grote" + numberText(R) + " keer rond draait, draait het";
-        o.uitlegtekst[3] = "kleine" + numberText(L) + " keer rond (omgekeerd evenredig). Gaat het grote";
-        o.uitlegtekst[4] = "wiel niet" + numberText(R) + " keer rond, maar" + numberText(q) +
+        const QString keer = tekst::str(static_cast<double>(q) / R);
+        o.uitlegtekst[2] = "Dat betekent: als het grote" + tekst::str(R) + " keer rond draait, draait het";
+        o.uitlegtekst[3] = "kleine" + tekst::str(L) + " keer rond (omgekeerd evenredig). Gaat het grote";
+        o.uitlegtekst[4] = "wiel niet" + tekst::str(R) + " keer rond, maar" + tekst::str(q) +
                            " keer, dan is dat" + keer + " keer zo";
         o.uitlegtekst[5] =
-            "veel. Het kleine draait dan" + keer + " x" + numberText(L) + " = " + A + " keer rond.";
+            "veel. Het kleine draait dan" + keer + " x" + tekst::str(L) + " = " + A + " keer rond.";
 
         o.hulptekst1[1] = "Gebruik het begrip 'omgekeerd evenredig'.";
         o.hulptekst2[1] = "Gebruik het begrip 'omgekeerd evenredig'.";
         o.hulptekst2[2] = "Bedenk verder dat het grote tandwiel juist minder";
         o.hulptekst2[3] = "vaak rond draait dan het kleine. ";
     } else {
-        const QString keer = numberText(static_cast<double>(q) / L);
-        o.uitlegtekst[2] = "Dat wil zeggen: als het kleine" + numberText(L) + " keer rond draait, draait het";
-        o.uitlegtekst[3] = "grote" + numberText(R) + " keer rond (omgekeerd evenredig). Gaat het kleine";
-        o.uitlegtekst[4] = "wiel niet" + numberText(L) + " keer rond, maar" + numberText(q) +
+        const QString keer = tekst::str(static_cast<double>(q) / L);
+        o.uitlegtekst[2] = "Dat wil zeggen: als het kleine" + tekst::str(L) + " keer rond draait, draait het";
+        o.uitlegtekst[3] = "grote" + tekst::str(R) + " keer rond (omgekeerd evenredig). Gaat het kleine";
+        o.uitlegtekst[4] = "wiel niet" + tekst::str(L) + " keer rond, maar" + tekst::str(q) +
                            " keer, dan is dat" + keer + " keer zo";
         o.uitlegtekst[5] =
-            "veel. Het grote draait dan" + keer + " x" + numberText(R) + " = " + A + " keer rond.";
+            "veel. Het grote draait dan" + keer + " x" + tekst::str(R) + " = " + A + " keer rond.";
 
         o.hulptekst1[1] = "Denk aan 'omgekeerd evenredig'.";
         o.hulptekst2[1] = "Denk aan 'omgekeerd evenredig'.";

@@ -1,13 +1,13 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekst.h"
+
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
 #include <QSet>
 
-using platform::numberText;
 using platform::paletteColor;
-using platform::plainText;
 
 namespace {
 
@@ -37,12 +37,12 @@ void Z_tuinman_02_16_click(Oefening& o) {
         n = o.trek(98, 2);
         m = (t + 1) * n;
 
-        const QString deling = plainText(static_cast<double>(m) / t);
+        const QString deling = tekst::getal(static_cast<double>(m) / t);
         if (deling.contains(QLatin1Char('.'))) continue;
-        o.antwoord1 = plainText(t * n);
-        o.antwoord2 = plainText(n);
+        o.antwoord1 = tekst::getal(t * n);
+        o.antwoord2 = tekst::getal(n);
         o.antwoord3 = deling;
-        o.antwoord4 = plainText(m * t);
+        o.antwoord4 = tekst::getal(m * t);
         if (o.antwoord4.size() == 4) o.antwoord4.insert(1, QLatin1Char('.'));
         QSet<QString> verschillend;
         for (int i = 1; i <= 4; ++i) {
@@ -55,9 +55,9 @@ void Z_tuinman_02_16_click(Oefening& o) {
     o.vraagtekst[1] = "Een tuinman maakt tuinaarde door";
     o.vraagtekst[2] = "potgrond met turfmolm te mengen.";
     o.vraagtekst[3] = "Op elke kilogram potgrond doet hij";
-    o.vraagtekst[4] = plainText(t) + " kilogram turfmolm. Hoeveel";
+    o.vraagtekst[4] = tekst::getal(t) + " kilogram turfmolm. Hoeveel";
     o.vraagtekst[5] = "kilogram turfmolm heeft hij nodig om";
-    o.vraagtekst[6] = plainText(m) + " kilogram tuinaarde te maken?";
+    o.vraagtekst[6] = tekst::getal(m) + " kilogram tuinaarde te maken?";
 
     const Kaart& kaart = kaarten[variant - 1];
     auto& pic = o.plaatje;
@@ -80,12 +80,12 @@ void Z_tuinman_02_16_click(Oefening& o) {
     pic.setCurrent(100, 100);
     pic.print("Groeten uit... " + QLatin1String(kaart.plaats));
 
-    o.uitlegtekst[1] = "Mengt hij 1 kilogram potgrond met" + numberText(t) + " kilogram";
-    o.uitlegtekst[2] = "turfmolm, dan heeft hij" + numberText(t + 1) + " kilogram tuinaarde.";
-    o.uitlegtekst[3] = "Hij moet echter" + numberText(m) + " kilogram maken, dus dat is";
-    o.uitlegtekst[4] = plainText(static_cast<double>(m) / (t + 1)) + " keer zo veel (want" + numberText(m) +
-                       " delen door" + numberText(t + 1) + " is" + numberText(n) + ").";
-    o.uitlegtekst[5] = "Dan heeft hij ook" + numberText(n) + " x" + numberText(t) + " kg = " + o.antwoord1 +
+    o.uitlegtekst[1] = "Mengt hij 1 kilogram potgrond met" + tekst::str(t) + " kilogram";
+    o.uitlegtekst[2] = "turfmolm, dan heeft hij" + tekst::str(t + 1) + " kilogram tuinaarde.";
+    o.uitlegtekst[3] = "Hij moet echter" + tekst::str(m) + " kilogram maken, dus dat is";
+    o.uitlegtekst[4] = tekst::getal(static_cast<double>(m) / (t + 1)) + " keer zo veel (want" +
+                       tekst::str(m) + " delen door" + tekst::str(t + 1) + " is" + tekst::str(n) + ").";
+    o.uitlegtekst[5] = "Dan heeft hij ook" + tekst::str(n) + " x" + tekst::str(t) + " kg = " + o.antwoord1 +
                        " turfmolm nodig.";
 
     if (variant % 2 == 1) {

@@ -4,9 +4,7 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
-using platform::plainText;
 
 namespace {
 
@@ -63,16 +61,16 @@ void Z_uitgaven_02_16_click(Oefening& o) {
     }
     const QString euro = tekst::euro();
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = euro + " " + plainText(waarden[i - 1]);
+        o.antwoord(i) = euro + " " + tekst::getal(waarden[i - 1]);
 
     const QString gevraagd = variant == 1 ? familie1 : familie2;
     const int personen = variant == 1 ? a : b;
 
     o.vraagtekst[1] = "Familie " + familie1 + " gaat samen";
     o.vraagtekst[2] = "met familie " + familie2 + " een weekje uit.";
-    o.vraagtekst[3] = "Famile " + familie1 + " bestaat uit" + numberText(a) + " personen,";
-    o.vraagtekst[4] = "familie " + familie2 + " uit" + numberText(b) + " personen.";
-    o.vraagtekst[5] = "Ze geven bij elkaar " + euro + numberText(t) + " uit. Voor elke";
+    o.vraagtekst[3] = "Famile " + familie1 + " bestaat uit" + tekst::str(a) + " personen,";
+    o.vraagtekst[4] = "familie " + familie2 + " uit" + tekst::str(b) + " personen.";
+    o.vraagtekst[5] = "Ze geven bij elkaar " + euro + tekst::str(t) + " uit. Voor elke";
     o.vraagtekst[6] = "persoon wordt evenveel uitgegeven.";
     o.vraagtekst[7] = "Hoeveel moet familie " + gevraagd + " betalen?";
 
@@ -91,13 +89,14 @@ void Z_uitgaven_02_16_click(Oefening& o) {
     pic.setForeColor(paletteColor(12));
     pic.setItalic(true);
     pic.setCurrent(1600, 1000);
-    pic.print(euro + numberText(t));
+    pic.print(euro + tekst::str(t));
 
-    o.uitlegtekst[1] = "De twee gezinnen hebben samen" + numberText(a + b) + " personen.";
-    o.uitlegtekst[2] = "Voor elke persoon wordt dus " + euro + numberText(t) + "/" + plainText(a + b) +
-                       " = " + euro + numberText(c) + " uitgegeven.";
-    o.uitlegtekst[3] = "Familie " + gevraagd + " van" + numberText(personen) + " personen moet dus";
-    o.uitlegtekst[4] = plainText(personen) + " x " + euro + numberText(c) + " = " + o.antwoord1 + " betalen.";
+    o.uitlegtekst[1] = "De twee gezinnen hebben samen" + tekst::str(a + b) + " personen.";
+    o.uitlegtekst[2] = "Voor elke persoon wordt dus " + euro + tekst::str(t) + "/" + tekst::getal(a + b) +
+                       " = " + euro + tekst::str(c) + " uitgegeven.";
+    o.uitlegtekst[3] = "Familie " + gevraagd + " van" + tekst::str(personen) + " personen moet dus";
+    o.uitlegtekst[4] =
+        tekst::getal(personen) + " x " + euro + tekst::str(c) + " = " + o.antwoord1 + " betalen.";
 
     if (variant == 1) {
         o.fouttekst2[1] = "Je hebt de uitgaven van de verkeerde familie";

@@ -35,7 +35,7 @@ const char* const landen[3][2] = {
 const char* const steden[5] = {"Amsterdam", "Rotterdam", "Utrecht", "Den Haag", "Arnhem"};
 
 QString procentTekst(int heel, bool half) {
-    return tekst::getal(heel) + (half ? tekst::teken(189) : QString());
+    return tekst::metHalf(heel + (half ? 0.5 : 0.0));
 }
 
 } // namespace
@@ -95,8 +95,8 @@ void B_vakantie_02_16_click(Oefening& o) {
     o.antwoord3 = tekst::getal(d) + " %";
     o.antwoord4 = tekst::getal(k) + " %";
 
-    o.uitlegtekst[1] = teller + " van de " + noemer + " inwoners is 't zelfde als " +
-                       platform::numberText(k) + " :" + platform::numberText(d) + ".";
+    o.uitlegtekst[1] = teller + " van de " + noemer + " inwoners is 't zelfde als " + tekst::str(k) + " :" +
+                       tekst::str(d) + ".";
     o.uitlegtekst[2] = "Dit is een verhouding van " + p + " : 100";
     o.uitlegtekst[3] = "Je kunt dan ook zeggen: " + p + "/100, ofwel " + p + " %";
     o.uitlegtekst[4] = "Het juiste antwoord is dus: " + o.antwoord1 + ".";

@@ -1,10 +1,10 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-using platform::numberText;
 using platform::paletteColor;
 using tekst::getal;
 
@@ -42,7 +42,7 @@ QColor vlagkleur(Oefening& o, int blauwBereik, int blauwMinimum) {
     const double r1 = o.rnd();
     const double r2 = o.rnd();
     const double r3 = o.rnd();
-    const auto component = [](double x) { return static_cast<int>(platform::roundHalfEven(x)); };
+    const auto component = [](double x) { return static_cast<int>(reken::halfEven(x)); };
     return platform::rgb(component(100 * r1 + 150), component(100 * r2 + 150),
                          component(blauwBereik * r3 + blauwMinimum));
 }
@@ -106,15 +106,15 @@ void L_voetbal_01_08_click(Oefening& o) {
 
     o.vraagtekst[1] = "Bij een wedstrijd tussen";
     o.vraagtekst[2] = thuis + " en " + uit;
-    o.vraagtekst[3] = "zitten" + platform::thousandsPoints(numberText(toeschouwers)) + " mensen. Hiervan is";
+    o.vraagtekst[3] = "zitten" + tekst::duizendStr(toeschouwers) + " mensen. Hiervan is";
     o.vraagtekst[4] = getal(p) + " % supporter van " + thuis + ".";
     o.vraagtekst[6] = "Hoeveel supporters van";
     o.vraagtekst[7] = uit + " zijn er ongeveer?";
 
-    const QString rest = numberText(100 - p);
-    const QString eenProcent = numberText(toeschouwers / 100);
+    const QString rest = tekst::str(100 - p);
+    const QString eenProcent = tekst::str(toeschouwers / 100);
     o.uitlegtekst[1] = getal(p) + " % van alle mensen is supporter van " + thuis + ", dus";
-    o.uitlegtekst[2] = "100 % - " + numberText(p) + "% =" + rest + " % is supporter van " + uit + ".";
+    o.uitlegtekst[2] = "100 % - " + tekst::str(p) + "% =" + rest + " % is supporter van " + uit + ".";
     o.uitlegtekst[3] = "Nu is 1 % van alle toeschouwers gelijk aan" + eenProcent + ",";
     o.uitlegtekst[4] = "zodat" + rest + " % hetzelfde is als" + rest + " x" + eenProcent + " = ongeveer";
     o.uitlegtekst[5] = o.antwoord1 + " supporters.";

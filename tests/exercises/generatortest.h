@@ -1,6 +1,8 @@
 #pragma once
 
 // Support for generator tests: a run with scripted draws, and a sweep over variants and seeds.
+// The test classes of one folder are linked into one program; each registers itself with
+// GENERATOR_TEST(Class) below its definition.
 
 #include "exercises/oefening.h"
 #include "platform/picture.h"
@@ -10,14 +12,30 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
+
+namespace generatortest {
+using Factory = QObject* (*)();
+std::vector<Factory>& registry();
+struct Register {
+    explicit Register(Factory f) { registry().push_back(f); }
+};
+// How many seeds a sweep runs: REKEN_SWEEP_SEEDS, or a small number for the everyday run.
+int sweepSeeds(int fallback = 25);
+} // namespace generatortest
+
+#define GENERATOR_TEST(Class)                                                                                \
+    static const generatortest::Register register##Class([]() -> QObject* { return new Class; });
 
 // One generator call with given draws and niveau. The script must hold every draw the
 // generator makes; ranOut() tells when it held too few.
 struct ScriptedRun {
     ScriptedRun(std::initializer_list<float> draws, int niveau = 1) : random(draws), o(random, plaatje) {
+        prepareExercise(o);
         o.niveau = niveau;
     }
     ScriptedRun(const QList<float>& draws, int niveau = 1) : random(draws), o(random, plaatje) {
+        prepareExercise(o);
         o.niveau = niveau;
     }
     void run(Generator g) { g(o); }
@@ -46,8 +64,10 @@ inline QStringList regels(const Regels& r) {
     return lijst;
 }
 
+// What every generator promises is swept for all of them at once (tst_sweep); this sweep is for
+// a generator's own arithmetic, checked by `controle` on every call.
 struct SweepOptions {
-    int seeds = 1000;
+    int seeds = generatortest::sweepSeeds();
     bool verschillendeAntwoorden = true; // the four answer texts differ
     int marge = 200;                     // how far a drawing may reach past the picture's edge (twips)
     // Extra checks on every call (the generator's own promises).
@@ -69,6 +89,7 @@ inline void sweep(Generator g, int variants, const SweepOptions& opties = {}) {
                                           static_cast<std::uint64_t>(variant));
             platform::Picture plaatje;
             Oefening o(random, plaatje);
+            prepareExercise(o);
             o.niveau = variant;
             // Leftovers of an earlier exercise must not leak into this one.
             o.antwoord1 = o.antwoord2 = o.antwoord3 = o.antwoord4 = QStringLiteral("oud");

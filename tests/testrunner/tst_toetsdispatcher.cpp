@@ -186,7 +186,7 @@ void TestToetsdispatcher::questionPartEmptied() {
     o.antwoordmodus = "REKENMACHINE";
     o.niveau = 7;
 
-    vraagdeelLeegmaken(o);
+    prepareExercise(o, Dispatch::Test);
     for (int i = 1; i <= 7; ++i) {
         QCOMPARE(o.vraagtekst[i], QString());
         QCOMPARE(o.uitlegtekst[i], QStringLiteral(" "));
@@ -217,7 +217,9 @@ void TestToetsdispatcher::pictureBackToItsDefaults() {
     p.line(0, 0, 5000, 2000, platform::paletteColor(0), platform::Box::Filled);
     p.setCurrent(300, 400);
 
-    plaatjeLeegmaken(p);
+    platform::SeededRandom random(1);
+    Oefening o(random, p);
+    prepareExercise(o, Dispatch::Test);
     QVERIFY(p.items().empty());
     QCOMPARE(p.backgroundBitmap(), QString());
     QCOMPARE(p.backColor(), platform::paletteColor(15));

@@ -1,0 +1,39 @@
+#include "exercises/common/tekst.h"
+
+#include <cstdlib>
+
+namespace tekst {
+
+QString puntVoorLaatsteDrie(std::int64_t v) {
+    QString digits = getal(v);
+    const qsizetype sign = v < 0 ? 1 : 0;
+    if (digits.size() - sign > 3) digits.insert(digits.size() - 3, QLatin1Char('.'));
+    return digits;
+}
+
+QString centen(std::int64_t c) {
+    const std::int64_t heel = std::llabs(c) / 100;
+    const std::int64_t rest = std::llabs(c) % 100;
+    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(heel) + QLatin1Char(',') +
+           QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+QString euros(std::int64_t e) {
+    return euro() + QLatin1Char(' ') + getal(e);
+}
+
+QString eurosDuizend(std::int64_t e) {
+    return euro() + QLatin1Char(' ') + duizend(e);
+}
+
+QString metHalf(double v) {
+    const double heel = platform::integerPart(v);
+    return v - heel == 0.5 ? getal(heel) + teken(189) : getal(v);
+}
+
+QString metHalfStr(double v) {
+    const double heel = platform::integerPart(v);
+    return v - heel == 0.5 ? str(heel) + teken(189) : str(v);
+}
+
+} // namespace tekst
