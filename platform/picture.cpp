@@ -347,7 +347,14 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
     bitmap_ = QImage();
     svg_.reset();
     if (!fileName.isEmpty()) {
-        // Our own drawings are compiled in; a loose file beside the program is the fallback.
+        // A file of that name in the working directory wins, so a school can put its own
+        // picture in; our own drawings are compiled in for when there is none (or it is no
+        // picture). A missing bitmap leaves the background plain.
+        const QString loose = QDir::current().filePath(fileName);
+        if (QFileInfo(loose).isFile() && bitmap_.load(loose)) {
+            notify();
+            return;
+        }
         const QString base = QFileInfo(fileName).completeBaseName();
         const QString svgName = QStringLiteral(":/bitmaps/%1.svg").arg(base);
         const QString pngName = QStringLiteral(":/bitmaps/%1.png").arg(base);
@@ -359,8 +366,6 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
             if (renderer->isValid()) svg_ = renderer;
         } else if (QFileInfo::exists(pngName)) {
             bitmap_.load(pngName);
-        } else {
-            bitmap_.load(QDir::current().filePath(fileName));
         }
     }
     notify();

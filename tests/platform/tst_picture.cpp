@@ -661,6 +661,20 @@ class TestPicture : public QObject {
         QVERIFY(isColour(p.render(onePixel), 3, 5, Qt::yellow));
     }
 
+    void unreadableLooseBitmapFallsBackToOurDrawing() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WorkingDirectory cwd(dir.path());
+        QFile kapot(dir.filePath(QStringLiteral("computer.bmp")));
+        QVERIFY(kapot.open(QIODevice::WriteOnly));
+        kapot.write("geen plaatje");
+        kapot.close();
+        Picture p;
+        p.setBackgroundBitmap(QStringLiteral("computer.bmp"));
+        Picture leeg;
+        QVERIFY(p.render(onePixel) != leeg.render(onePixel));
+    }
+
     void bounds_data() {
         QTest::addColumn<Draw>("draw");
         QTest::addColumn<QRectF>("expected");
