@@ -8,15 +8,13 @@
 #include "platform/random.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QTextStream>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -60,84 +58,158 @@ void prepareCall(Oefening& o) {
     p.setBackColor(platform::paletteColor(15));
 }
 
-QJsonArray regels(const Regels& r) {
-    QJsonArray a;
-    for (int i = 1; i <= Regels::size; ++i)
-        a.append(r[i]);
-    return a;
-}
-
-QJsonObject item(const platform::PictureItem& it) {
-    static const char* const kinds[] = {"line", "box", "ellipse", "text", "point"};
-    QJsonObject o{{"kind", kinds[static_cast<int>(it.kind)]},
-                  {"x1", it.p1.x()},
-                  {"y1", it.p1.y()},
-                  {"x2", it.p2.x()},
-                  {"y2", it.p2.y()},
-                  {"color", it.color.name()},
-                  {"drawWidth", it.drawWidth},
-                  {"drawStyle", it.drawStyle}};
-    if (it.kind == platform::PictureItem::Kind::Text) {
-        o["text"] = it.text;
-        o["fontSize"] = it.fontSize;
-        o["bold"] = it.bold;
-        o["italic"] = it.italic;
-    }
-    if (it.kind == platform::PictureItem::Kind::Ellipse) {
-        o["rx"] = it.rx;
-        o["ry"] = it.ry;
-        if (it.arc) {
-            o["start"] = it.startAngle;
-            o["end"] = it.endAngle;
+// The JSON is written directly into one buffer: building QJsonObjects for pictures of hundreds
+// of items made --count ten times slower than the generators themselves.
+void text(std::string& out, QStringView s) {
+    out += '"';
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) {
+            // A run of other characters at once, so a surrogate pair is never split.
+            qsizetype end = i + 1;
+            while (end < s.size() && s[end].unicode() >= 0x80)
+                ++end;
+            const QByteArray utf8 = s.sliced(i, end - i).toUtf8();
+            out.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+            i = end - 1;
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
         }
     }
-    if (it.kind == platform::PictureItem::Kind::Box) o["filled"] = it.filledBox;
-    return o;
+    out += '"';
 }
 
-// One compact JSON object with its keys in the order given (QJsonObject would sort them).
-QByteArray ordered(std::initializer_list<std::pair<const char*, QJsonValue>> fields) {
-    QByteArray line = "{";
-    for (const auto& [key, value] : fields) {
-        if (line.size() > 1) line += ',';
-        line += '"';
-        line += key;
-        line += "\":";
-        // A value alone cannot be serialised; inside an array it can, then the brackets go.
-        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        line += QByteArrayView(wrapped).sliced(1, wrapped.size() - 2);
+// Whole numbers without a point, as QJsonDocument writes them; JSON has no infinities.
+void number(std::string& out, double d) {
+    char digits[32];
+    std::to_chars_result r{};
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
     }
-    line += "}\n";
-    return line;
+    if (d == std::trunc(d) && std::abs(d) < 9007199254740992.0)
+        r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d));
+    else
+        r = std::to_chars(digits, digits + sizeof digits, d);
+    out.append(digits, r.ptr);
 }
 
-QByteArray record(const QString& naam, const Oefening& o, int trekkingen) {
-    QJsonArray tekening;
-    for (const auto& it : o.plaatje.items())
-        tekening.append(item(it));
-    return ordered({
-        {"naam", naam},
-        {"niveau", o.niveau},
-        {"vraagtekst", regels(o.vraagtekst)},
-        {"uitlegtekst", regels(o.uitlegtekst)},
-        {"hulptekst1", regels(o.hulptekst1)},
-        {"hulptekst2", regels(o.hulptekst2)},
-        {"fouttekst2", regels(o.fouttekst2)},
-        {"fouttekst3", regels(o.fouttekst3)},
-        {"fouttekst4", regels(o.fouttekst4)},
-        {"uitlegscript", regels(o.uitlegscript)},
-        {"antwoord1", o.antwoord1},
-        {"antwoord2", o.antwoord2},
-        {"antwoord3", o.antwoord3},
-        {"antwoord4", o.antwoord4},
-        {"goedepositie", o.goedepositie},
-        {"tijdslimiet", o.tijdslimiet},
-        {"antwoordmodus", o.antwoordmodus},
-        {"bitmap", o.plaatje.backgroundBitmap()},
-        {"achtergrond", o.plaatje.backColor().name()},
-        {"trekkingen", trekkingen},
-        {"tekening", tekening},
-    });
+void boolean(std::string& out, bool b) {
+    out += b ? "true" : "false";
+}
+
+void colour(std::string& out, const QColor& c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "\"#%02x%02x%02x\"", c.red(), c.green(), c.blue());
+    out += name;
+}
+
+// An object whose members are written in the order they are named.
+class Object {
+  public:
+    explicit Object(std::string& out) : out_(out) { out_ += '{'; }
+    ~Object() { out_ += '}'; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    std::string& operator[](const char* key) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+        return out_;
+    }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void regels(std::string& out, const Regels& r) {
+    out += '[';
+    for (int i = 1; i <= Regels::size; ++i) {
+        if (i > 1) out += ',';
+        text(out, r[i]);
+    }
+    out += ']';
+}
+
+void item(std::string& out, const platform::PictureItem& it) {
+    static const char* const kinds[] = {"\"line\"", "\"box\"", "\"ellipse\"", "\"text\"", "\"point\""};
+    Object o(out);
+    o["kind"] += kinds[static_cast<int>(it.kind)];
+    number(o["x1"], it.p1.x());
+    number(o["y1"], it.p1.y());
+    number(o["x2"], it.p2.x());
+    number(o["y2"], it.p2.y());
+    colour(o["color"], it.color);
+    number(o["drawWidth"], it.drawWidth);
+    number(o["drawStyle"], it.drawStyle);
+    if (it.kind == platform::PictureItem::Kind::Text) {
+        text(o["text"], it.text);
+        number(o["fontSize"], it.fontSize);
+        boolean(o["bold"], it.bold);
+        boolean(o["italic"], it.italic);
+    }
+    if (it.kind == platform::PictureItem::Kind::Ellipse) {
+        number(o["rx"], it.rx);
+        number(o["ry"], it.ry);
+        if (it.arc) {
+            number(o["start"], it.startAngle);
+            number(o["end"], it.endAngle);
+        }
+    }
+    if (it.kind == platform::PictureItem::Kind::Box) boolean(o["filled"], it.filledBox);
+}
+
+// One call as one line.
+void record(std::string& out, const QString& naam, const Oefening& o, int trekkingen) {
+    {
+        Object r(out);
+        text(r["naam"], naam);
+        number(r["niveau"], o.niveau);
+        regels(r["vraagtekst"], o.vraagtekst);
+        regels(r["uitlegtekst"], o.uitlegtekst);
+        regels(r["hulptekst1"], o.hulptekst1);
+        regels(r["hulptekst2"], o.hulptekst2);
+        regels(r["fouttekst2"], o.fouttekst2);
+        regels(r["fouttekst3"], o.fouttekst3);
+        regels(r["fouttekst4"], o.fouttekst4);
+        regels(r["uitlegscript"], o.uitlegscript);
+        text(r["antwoord1"], o.antwoord1);
+        text(r["antwoord2"], o.antwoord2);
+        text(r["antwoord3"], o.antwoord3);
+        text(r["antwoord4"], o.antwoord4);
+        number(r["goedepositie"], o.goedepositie);
+        number(r["tijdslimiet"], o.tijdslimiet);
+        text(r["antwoordmodus"], o.antwoordmodus);
+        text(r["bitmap"], o.plaatje.backgroundBitmap());
+        colour(r["achtergrond"], o.plaatje.backColor());
+        number(r["trekkingen"], trekkingen);
+        std::string& tekening = r["tekening"];
+        tekening += '[';
+        bool first = true;
+        for (const auto& it : o.plaatje.items()) {
+            if (!first) tekening += ',';
+            first = false;
+            item(tekening, it);
+        }
+        tekening += ']';
+    }
+    out += '\n';
 }
 
 constexpr int maxNiveau = 1000;
@@ -213,6 +285,7 @@ int main(int argc, char** argv) {
     Options opt;
     if (const std::optional<QString> fout = parse(app.arguments(), opt)) {
         err << "oefening: " << *fout << "\n" << usage;
+        if (opt.naam.isEmpty()) err << "gebouwd: " << builtGenerators().join(QLatin1Char(' ')) << "\n";
         return 2;
     }
     const Generator generator = generatorByName(opt.naam);
@@ -230,6 +303,7 @@ int main(int argc, char** argv) {
 
     // The practice form raises niveau before every call; the first call sees --niveau.
     o.niveau = opt.niveau - 1;
+    std::string line;
     for (int call = 0; call < opt.count; ++call) {
         prepareCall(o);
         o.niveau += 1;
@@ -239,8 +313,9 @@ int main(int argc, char** argv) {
             err << "de trekkingen zijn op na " << opt.draws->size() << " waarden\n";
             return 3;
         }
-        const QByteArray line = record(opt.naam, o, random.draws());
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+        line.clear();
+        record(line, opt.naam, o, random.draws());
+        std::fwrite(line.data(), 1, line.size(), stdout);
     }
     std::fflush(stdout);
 
