@@ -41,23 +41,6 @@ class CountingRandom : public platform::Random {
     int draws_ = 0;
 };
 
-// The record and the picture as the practice form leaves them just before it calls a generator.
-void prepareCall(Oefening& o) {
-    o.blankLines();
-    o.antwoordmodus = QStringLiteral(" ");
-    o.tijdslimiet = 0;
-    o.goedepositie = 0;
-
-    platform::Picture& p = o.plaatje;
-    p.setBold(false);
-    p.setFontSize(8);
-    p.setDrawStyle(platform::Solid);
-    p.setItalic(false);
-    p.setBackgroundBitmap(QString());
-    p.clear();
-    p.setBackColor(platform::paletteColor(15));
-}
-
 // The JSON is written directly into one buffer: building QJsonObjects for pictures of hundreds
 // of items made --count ten times slower than the generators themselves.
 void text(std::string& out, QStringView s) {
@@ -305,7 +288,7 @@ int main(int argc, char** argv) {
     o.niveau = opt.niveau - 1;
     std::string line;
     for (int call = 0; call < opt.count; ++call) {
-        prepareCall(o);
+        prepareExercise(o);
         o.niveau += 1;
         random.resetCount();
         generator(o);
