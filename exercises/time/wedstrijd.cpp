@@ -25,13 +25,16 @@ QString letter(int code) {
     return QChar(static_cast<char16_t>(code));
 }
 
+struct Eindtijd {
+    int uur = 0, minuut = 0;
+    bool operator==(const Eindtijd&) const = default;
+};
+
 // The end time when an hour is counted as uurlengte minutes; false when its minute would be
 // 0 or pass the hour.
-bool eind(int u, int s, int t, int uurlengte, QString& tekst) {
-    const int minuut = s + t % uurlengte;
-    if (minuut == 0 || minuut > 55) return false;
-    tekst = eindtijd(u + t / uurlengte, minuut);
-    return true;
+bool eind(int u, int s, int t, int uurlengte, Eindtijd& tijd) {
+    tijd = {u + t / uurlengte, s + t % uurlengte};
+    return tijd.minuut != 0 && tijd.minuut <= 55;
 }
 
 } // namespace
@@ -39,8 +42,9 @@ bool eind(int u, int s, int t, int uurlengte, QString& tekst) {
 void B_wedstrijd_06_04_click(Oefening& o) {
     const int variant = o.variant(4);
 
-    int u = 0, s = 0, t = 0, weekdag = 0, dag = 0, maand = 0, klasse = 0;
-    QString thuis, uit, a1, a2, a3, a4;
+    // Texts are written once the draws are accepted: most passes are thrown away.
+    int u = 0, s = 0, t = 0, thuis1 = 0, thuis2 = 0, uit = 0, weekdag = 0, dag = 0, maand = 0, klasse = 0;
+    Eindtijd a1, a2, a3, a4;
     for (;;) {
         o.reseed();
         u = o.trek(8, 12);
@@ -49,10 +53,9 @@ void B_wedstrijd_06_04_click(Oefening& o) {
         t = o.trek(35, 0) * 5 + 65;
         if (t == 120 || t == 180) continue;
         o.reseed();
-        const int t1 = o.trek(16, 65);
-        const int t2 = o.trek(9, 82);
-        thuis = letter(t1) + "." + letter(t2) + ".V.C.";
-        uit = letter(o.trek(16, 65)) + ".V.V.";
+        thuis1 = o.trek(16, 65);
+        thuis2 = o.trek(9, 82);
+        uit = o.trek(16, 65);
         o.reseed();
         weekdag = o.trek(7, 1);
         o.reseed();
@@ -62,15 +65,16 @@ void B_wedstrijd_06_04_click(Oefening& o) {
         klasse = o.trek(3, 1);
 
         if (!eind(u, s, t, 60, a1)) continue;
-        a3 = eindtijd(u + t / 60 + 1, s + t % 60);
+        a3 = {a1.uur + 1, a1.minuut};
         if (!eind(u, s, t, 90, a2) || !eind(u, s, t, 100, a4)) continue;
         if (a3 == a4 || a2 == a4 || a1 == a4 || a2 == a3 || a1 == a3 || a1 == a2) continue;
         break;
     }
-    o.antwoord1 = a1;
-    o.antwoord2 = a2;
-    o.antwoord3 = a3;
-    o.antwoord4 = a4;
+    o.antwoord1 = eindtijd(a1.uur, a1.minuut);
+    o.antwoord2 = eindtijd(a2.uur, a2.minuut);
+    o.antwoord3 = eindtijd(a3.uur, a3.minuut);
+    o.antwoord4 = eindtijd(a4.uur, a4.minuut);
+    const QString thuis = letter(thuis1) + "." + letter(thuis2) + ".V.C.";
 
     const QString beginminuut = s == 0 ? QStringLiteral("00") : s == 5 ? QStringLiteral("05") : getal(s);
 
@@ -86,7 +90,7 @@ void B_wedstrijd_06_04_click(Oefening& o) {
     tekenen::printOp(pic, 2300 - 40 * competitie.size(), 500, competitie);
     pic.setFontSize(18);
     pic.setForeColor(paletteColor(1));
-    tekenen::printOp(pic, 1300, 900, thuis + " - " + uit);
+    tekenen::printOp(pic, 1300, 900, thuis + " - " + letter(uit) + ".V.V.");
     pic.setFontSize(8.25);
     pic.setForeColor(paletteColor(0));
     tekenen::printOp(pic, 1800, 1600, "aanvang " + str(u) + ":" + beginminuut + " uur");

@@ -63,6 +63,37 @@ QString naam(const char* stad) {
     return stad ? QString::fromLatin1(stad) : "Cura" + tekst::teken(231) + "ao";
 }
 
+// The drawn table's texts and the x of each difference, written once: the table is the same
+// in every exercise.
+struct Tabel {
+    QString stad[3][8], verschil[3][8];
+    double verschilX[3][8];
+};
+
+const Tabel& tabel() {
+    static const Tabel vast = [] {
+        Tabel t;
+        const double basis[3] = {1200, 2800, 4700};
+        for (int kolom = 0; kolom < 3; ++kolom)
+            for (int r = 0; r < 8; ++r) {
+                const Rij& rij = overzicht[kolom][r];
+                t.stad[kolom][r] = naam(rij.stad);
+                t.verschil[kolom][r] = QLatin1String(rij.verschil);
+                // Signs line up: "-" a little right of "+", "0" further, "+10" a little left.
+                double x = basis[kolom];
+                if (t.verschil[kolom][r].startsWith(QLatin1String("+10")))
+                    x -= 100;
+                else if (t.verschil[kolom][r].startsWith(QLatin1Char('-')))
+                    x += 50;
+                else if (t.verschil[kolom][r].startsWith(QLatin1Char('0')))
+                    x += 100;
+                t.verschilX[kolom][r] = x;
+            }
+        return t;
+    }();
+    return vast;
+}
+
 struct Dagdeel {
     const char* naam;
     int erbij;
@@ -95,23 +126,15 @@ void Z_wereldtijden_06_04_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setForeColor(paletteColor(1));
     pic.setFontSize(8.25);
-    const double stadX[3] = {100, 1800, 3500}, verschilX[3] = {1200, 2800, 4700};
+    const double stadX[3] = {100, 1800, 3500};
     const int kleur[3] = {1, 12, 4};
+    const Tabel& teksten = tabel();
     for (int kolom = 0; kolom < 3; ++kolom) {
         pic.setForeColor(paletteColor(kleur[kolom]));
         for (int r = 0; r < 8; ++r) {
-            const Rij& rij = overzicht[kolom][r];
             const double y = 200 + 200 * r;
-            tekenen::printOp(pic, stadX[kolom], y, naam(rij.stad));
-            const QString verschil = QLatin1String(rij.verschil);
-            double x = verschilX[kolom];
-            if (verschil.startsWith(QLatin1String("+10")))
-                x -= 100;
-            else if (verschil.startsWith(QLatin1Char('-')))
-                x += 50;
-            else if (verschil.startsWith(QLatin1Char('0')))
-                x += 100;
-            tekenen::printOp(pic, x, y, verschil);
+            tekenen::printOp(pic, stadX[kolom], y, teksten.stad[kolom][r]);
+            tekenen::printOp(pic, teksten.verschilX[kolom][r], y, teksten.verschil[kolom][r]);
         }
     }
 
@@ -133,12 +156,12 @@ void Z_wereldtijden_06_04_click(Oefening& o) {
     o.reseed();
     const int h = o.trek(10, 1);
     const Dagdeel deel = dagdeel(h, o.trek(2, 1));
-    const int t = h + deel.erbij + D;
+    const int tijd = h + deel.erbij + D;
 
-    o.antwoord1 = uur(t);
-    o.antwoord2 = uur(t - 1 + 2 * o.trek(2, 0));
-    o.antwoord3 = uur(t - 2 + 4 * o.trek(2, 0));
-    o.antwoord4 = uur(t + 12);
+    o.antwoord1 = uur(tijd);
+    o.antwoord2 = uur(tijd - 1 + 2 * o.trek(2, 0));
+    o.antwoord3 = uur(tijd - 2 + 4 * o.trek(2, 0));
+    o.antwoord4 = uur(tijd + 12);
 
     o.vraagtekst = {"In het overzicht zie je de tijds-",
                     "verschillen van een aantal steden",
