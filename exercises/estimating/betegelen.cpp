@@ -45,17 +45,17 @@ void L_betegelen_10_12_click(Oefening& o) {
     int blauw = o.trek(180, 30);
 
     // The tiles used to be laid one by one with a pause before each; the floor is shown
-    // finished.
+    // finished. A column's tiles share their colour and their grey edges cover every seam, so
+    // one filled box per column under the edges paints the same pixels as a box per tile.
     auto& pic = o.plaatje;
     pic.setFillStyle(platform::FillTransparent);
     for (int x = 0; x <= 5500; x += 280) {
-        const QColor kleur = platform::rgb(rood, groen, blauw);
-        for (int y = 0; y <= 2000; y += 260) {
-            pic.lineStep(x, y, 280, 260, kleur, platform::Box::Filled);
-            pic.setDrawWidth(2);
+        pic.setDrawWidth(1);
+        pic.line(x, 0, x + 280, 2080, platform::rgb(rood, groen, blauw), platform::Box::Filled);
+        pic.setDrawWidth(2);
+        for (int y = 0; y <= 2000; y += 260)
             pic.lineStep(x, y, 280, 260, paletteColor(8), platform::Box::Outline);
-            pic.setDrawWidth(1);
-        }
+        pic.setDrawWidth(1);
         rood = std::min(rood + 20, 250);
         groen = std::min(groen + 10, 250);
         blauw = std::min(blauw + 10, 250);

@@ -45,6 +45,7 @@ class TestBetegelen : public QObject {
     void coincidencesAreRedrawn_data();
     void coincidencesAreRedrawn();
     void floor();
+    void floorAsTileByTile();
     void hints_data();
     void hints();
     void sweepAllVariants();
@@ -137,23 +138,26 @@ void TestBetegelen::floor() {
     // Red from 209 reaches the cap of 250 in the fourth column; green from 30 ends at 220.
     ScriptedRun run(kleuren(209, 30, 100) + pass(5, onder, 3, 9, boven, 5, onder), 1);
     run.o.plaatje.setFillStyle(platform::FillSolid);
+    run.o.plaatje.setDrawWidth(3); // left by an earlier exercise
     run.run(&L_betegelen_10_12_click);
     const auto& items = run.plaatje.items();
-    QCOMPARE(items.size(), std::size_t(20 * 8 * 2));
+    QCOMPARE(items.size(), std::size_t(20 * (1 + 8)));
     QCOMPARE(run.plaatje.drawWidth(), 1);
     const int rood[] = {209, 229, 249, 250};
-    for (int kolom = 0; kolom < 20; ++kolom)
+    for (int kolom = 0; kolom < 20; ++kolom) {
+        // The column's colour under its eight tiles' edges.
+        const std::size_t k = std::size_t(9 * kolom);
+        const PictureItem& vloer = items[k];
+        QCOMPARE(vloer.kind, PictureItem::Kind::Box);
+        QVERIFY(vloer.filledBox);
+        QCOMPARE(vloer.p1, QPointF(280 * kolom, 0));
+        QCOMPARE(vloer.p2, QPointF(280 * kolom + 280, 2080));
+        QCOMPARE(vloer.drawWidth, 1);
+        QCOMPARE(vloer.color,
+                 QColor(rood[std::min(kolom, 3)], 30 + 10 * kolom, std::min(100 + 10 * kolom, 250)));
         for (int rij = 0; rij < 8; ++rij) {
-            const std::size_t i = std::size_t(2 * (8 * kolom + rij));
-            const PictureItem& tegel = items[i];
-            const PictureItem& rand = items[i + 1];
+            const PictureItem& rand = items[k + 1 + std::size_t(rij)];
             const QPointF hoek(280 * kolom, 260 * rij);
-            QCOMPARE(tegel.kind, PictureItem::Kind::Box);
-            QVERIFY(tegel.filledBox);
-            QCOMPARE(tegel.p1, hoek);
-            QCOMPARE(tegel.p2, hoek + QPointF(280, 260));
-            QCOMPARE(tegel.color,
-                     QColor(rood[std::min(kolom, 3)], 30 + 10 * kolom, std::min(100 + 10 * kolom, 250)));
             QCOMPARE(rand.kind, PictureItem::Kind::Box);
             QVERIFY(!rand.filledBox);
             QCOMPARE(rand.p1, hoek);
@@ -162,12 +166,35 @@ void TestBetegelen::floor() {
             QCOMPARE(rand.drawWidth, 2);
             QCOMPARE(rand.fillStyle, int(platform::FillTransparent));
         }
+    }
     // The last column starts at 5320 and runs past the picture's edge; the rows end at 2080.
     QCOMPARE(items.back().p1, QPointF(5320, 1820));
     QCOMPARE(items.back().p2, QPointF(5600, 2080));
     // Blue from 100 is capped at 250 in the last column.
-    QCOMPARE(items.back().color, paletteColor(8));
-    QCOMPARE(items[items.size() - 2].color, QColor(250, 220, 250));
+    QCOMPARE(items[9 * 19].color, QColor(250, 220, 250));
+}
+
+void TestBetegelen::floorAsTileByTile() {
+    // The floor drawn tile by tile, each tile filled and then edged, looks the same.
+    ScriptedRun run(kleuren(60, 90, 120) + pass(5, onder, 3, 9, boven, 5, onder), 1);
+    run.run(&L_betegelen_10_12_click);
+    platform::Picture tegels;
+    tegels.setBackColor(platform::paletteColor(15));
+    tegels.setDrawWidth(3);
+    int r = 60, g = 90, b = 120;
+    for (int x = 0; x <= 5500; x += 280) {
+        for (int y = 0; y <= 2000; y += 260) {
+            tegels.lineStep(x, y, 280, 260, platform::rgb(r, g, b), platform::Box::Filled);
+            tegels.setDrawWidth(2);
+            tegels.lineStep(x, y, 280, 260, paletteColor(8), platform::Box::Outline);
+            tegels.setDrawWidth(1);
+        }
+        r = std::min(r + 20, 250);
+        g = std::min(g + 10, 250);
+        b = std::min(b + 10, 250);
+    }
+    for (double schaal : {1.0 / 15, 1.5 / 15, 2.0 / 15, 0.8 / 15})
+        QCOMPARE(run.plaatje.render(schaal), tegels.render(schaal));
 }
 
 void TestBetegelen::hints_data() {
