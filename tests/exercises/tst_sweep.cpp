@@ -20,6 +20,9 @@ const QSet<QString> magGelijkeAntwoorden{
 // with how far (twips). The picture clips it.
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
+    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
+    // below the picture.
+    {QStringLiteral("B_inhoud_08_17_click"), 8500},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
