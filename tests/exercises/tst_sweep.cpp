@@ -23,6 +23,7 @@ const QHash<QString, int> marges{
     // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
     // below the picture.
     {QStringLiteral("B_inhoud_08_17_click"), 8500},
+    {QStringLiteral("M_worst_08_17_click"), 4200},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
