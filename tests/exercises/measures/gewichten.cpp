@@ -71,6 +71,9 @@ void TestGewichten::answers_data() {
         << poging(4, honderdtallen(700, 3900), {maal, maal, gedeeld}) +
                poging(1, honderdtallen(700, 3900), {maal, maal, maal})
         << 2 << " 3.900 gram" << QStringList{"3,9 kg", "39 kg", "390 kg", "3.900 kg"};
+    QTest::newRow("a draw of exactly one half shifts up")
+        << 1 << poging(1, honderdtallen(700, 3900), {0.5f, 0.5f, 0.5f}) << 1 << " 3.900 gram"
+        << QStringList{"3,9 kg", "39 kg", "390 kg", "3.900 kg"};
     QTest::newRow("4.100 gram times 100 is exact")
         << 1 << poging(1, honderdtallen(700, 4100), {maal, maal, maal}) << 1 << " 4.100 gram"
         << QStringList{"4,1 kg", "41 kg", "410 kg", "4.100 kg"};

@@ -56,6 +56,7 @@ class TestVliegtuig : public QObject {
     void answers();
     void arrival_data();
     void arrival();
+    void coinAtOneHalf();
     void board();
     void hints_data();
     void hints();
@@ -192,6 +193,18 @@ void TestVliegtuig::arrival() {
     QCOMPARE(t[5 + 3], vertrek + " u");
     QCOMPARE(t[10 + 3], aankomst + " u");
     QCOMPARE(o.vraagtekst[1], QString("Het vliegtuig met vluchtnummer BP 404"));
+}
+
+void TestVliegtuig::coinAtOneHalf() {
+    // A draw of exactly one half is not below it: minutes 40 or 50.
+    QList<float> d = trekkingen({12, 10, 3, 600, 0, 1});
+    d[1] = 0.5f;
+    d[2] = trekVoor(2, 4, 4);
+    ScriptedRun run(d, 1);
+    run.run(&Z_vliegtuig_07_09_click);
+    QCOMPARE(run.random.remaining(), 0);
+    QCOMPARE(run.o.uitlegtekst[1], QString("Het vliegtuig vertrok om 12:40 uur en kwam aan"));
+    QCOMPARE(run.o.uitlegtekst[2], "om 14:10 uur. Het vloog dus 1" + teken(189) + " uur met een");
 }
 
 void TestVliegtuig::board() {
