@@ -191,6 +191,31 @@ class TestPicture : public QObject {
         QVERIFY(second.p1.y() > 300);
     }
 
+    void underlinedTextHasItsLine() {
+        Picture p;
+        p.setFontSize(20);
+        p.setUnderline(true);
+        p.setCurrent(100, 100);
+        p.print(QStringLiteral("TE KOOP"));
+        p.setUnderline(false);
+        p.print(QStringLiteral("TE KOOP"));
+        p.resetSettings();
+        QVERIFY(p.items()[0].underline);
+        QVERIFY(!p.items()[1].underline);
+
+        // The underline adds ink below the letters' baseline.
+        const auto inktOnder = [](bool onder) {
+            Picture q;
+            q.setFontSize(20);
+            q.setUnderline(onder);
+            q.print(QStringLiteral("TE KOOP"));
+            const QImage beeld = q.render(onePixel);
+            const int basis = qRound(Picture::textMetrics(20, false, false).ascent() / 15) + 1;
+            return inkIn(beeld, QRect(0, basis, beeld.width(), 6));
+        };
+        QVERIFY(inktOnder(true) > inktOnder(false));
+    }
+
     void backColorClearsDrawing() {
         Picture p;
         p.print(QStringLiteral("a"), false);
