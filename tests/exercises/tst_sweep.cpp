@@ -21,6 +21,10 @@ const QSet<QString> magGelijkeAntwoorden{
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
     {QStringLiteral("L_betegelen_10_12_click"), 300},
+    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
+    // below the picture.
+    {QStringLiteral("B_inhoud_08_17_click"), 8500},
+    {QStringLiteral("M_worst_08_17_click"), 4200},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
