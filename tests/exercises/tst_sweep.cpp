@@ -12,9 +12,7 @@
 namespace {
 
 // Generators whose exercise may show two equal answer texts.
-const QSet<QString> magGelijkeAntwoorden{
-    QStringLiteral("B_vlakjes_03_03_click"),
-};
+const QSet<QString> magGelijkeAntwoorden{};
 
 // Generators whose drawing reaches further past the picture's edge than a stroke's width,
 // with how far (twips). The picture clips it.
