@@ -18,6 +18,7 @@ const QSet<QString> magGelijkeAntwoorden{};
 // with how far (twips). The picture clips it.
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
+    {QStringLiteral("L_marathon_03_03_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
