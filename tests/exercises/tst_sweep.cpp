@@ -12,9 +12,7 @@
 namespace {
 
 // Generators whose exercise may show two equal answer texts.
-const QSet<QString> magGelijkeAntwoorden{
-    QStringLiteral("B_vlakjes_03_03_click"),
-};
+const QSet<QString> magGelijkeAntwoorden{};
 
 // Generators whose drawing reaches further past the picture's edge than a stroke's width,
 // with how far (twips). The picture clips it.
@@ -25,6 +23,7 @@ const QHash<QString, int> marges{
     // below the picture.
     {QStringLiteral("B_inhoud_08_17_click"), 8500},
     {QStringLiteral("M_worst_08_17_click"), 4200},
+    {QStringLiteral("L_marathon_03_03_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
