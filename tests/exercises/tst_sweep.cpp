@@ -21,6 +21,7 @@ const QSet<QString> magGelijkeAntwoorden{
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
+    {QStringLiteral("B_spaarpot_05_07_click"), 500}, // our font is wider than the one the lines were set for
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
 
