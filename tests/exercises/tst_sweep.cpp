@@ -19,9 +19,9 @@ const QSet<QString> magGelijkeAntwoorden{
 // Generators whose drawing reaches further past the picture's edge than a stroke's width,
 // with how far (twips). The picture clips it.
 const QHash<QString, int> marges{
-    {QStringLiteral("B_grasveld_01_08_click"), 400},
-    {QStringLiteral("L_voetbal_01_08_click"), 300},
-    {QStringLiteral("B_spaarpot_05_07_click"), 500}, // our font is wider than the one the lines were set for
+    {QStringLiteral("B_grasveld_01_08_click"), 400},  {QStringLiteral("L_voetbal_01_08_click"), 300},
+    {QStringLiteral("B_spaarpot_05_07_click"), 500},  // our font is wider than the one the lines were set for
+    {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
 
