@@ -105,7 +105,7 @@ def terugbetalen():
             x, y = 150 + 19 * kolom + 2 * rij, 62 + 10 * rij
             delen.append(f'<rect x="{x}" y="{y}" width="14" height="7" rx="1" fill="#d8dde2"/>')
     # What was paid lies on the counter.
-    delen += [biljet(286, 72, 10, -8, 56, 29), biljet(296, 80, 5, 6, 56, 29)]
+    delen += [biljet(272, 72, 10, -8, 56, 29), biljet(282, 80, 5, 6, 56, 29)]
     for cx, cy, r, c in [(30, 96, 10, 200), (54, 100, 9, 100), (74, 96, 8, 50), (94, 100, 7, 10)]:
         delen.append(munt(cx, cy, r, c))
     return svg("A till at the checkout; the exercise prints the price on its display.", delen)
