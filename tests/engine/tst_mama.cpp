@@ -147,6 +147,7 @@ class TestMama : public QObject {
     void loadResetsRunResultsButKeepsNiveau();
     void pictureComesBackInItsDesignState();
     void realGeneratorEndToEnd();
+    void moneyRaceRunsOutOnItsTimeBar();
 };
 
 void TestMama::placementTable_data() {
@@ -654,6 +655,38 @@ void TestMama::realGeneratorEndToEnd() {
     QCOMPARE(kalvoro.globalen.opgavetitels[1], QString("alcohol"));
     QCOMPARE(kalvoro.globalen.goedbijpoging[1][1], qint16(1));
     QVERIFY(!random.ranOut());
+    platform::Forms::unload(mama);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMama::moneyRaceRunsOutOnItsTimeBar() {
+    // "snel!" of booklet 5: ten seconds for the coins in 10 euros, then the explanation.
+    platform::ScriptedRandom random{0.9f, 0.7f, 0.7f, 0.7f, 0.0f};
+    Kalvoro kalvoro(random);
+    kalvoro.globalen.pakketnaam = boekjeseditie;
+    kalvoro.globalen.onderdeelcode = "boekje05";
+    auto* mama = new Mama(kalvoro);
+    platform::Forms::show(mama);
+    mama->presentatielijst->setCurrentRow(4);
+    QCOMPARE(mama->presentatielijst->currentItem()->text(), QString("snel!"));
+    mama->presentatielijst_DblClick();
+    QVERIFY(!random.ranOut());
+    QCOMPARE(mama->alternatief[1]->text(), QString(" 1.000"));
+    QVERIFY(mama->Timer1.isActive());
+    const auto& plaatje = kalvoro.mama.plaatje;
+    const auto& geel = plaatje.items().back();
+    QCOMPARE(geel.color, paletteColor(14));
+    QCOMPARE(geel.p1, QPointF(1700, 1100));
+    QCOMPARE(geel.p2, QPointF(3500, 1400));
+    for (int t = 1; t <= 9; ++t)
+        mama->Timer1_Timer();
+    QCOMPARE(plaatje.items().back().p2, QPointF(3500, 1450));
+    QVERIFY(!plaatje.texts().contains("Jammer....!"));
+    mama->Timer1_Timer();
+    QVERIFY(plaatje.texts().contains("Jammer....!"));
+    QVERIFY(!mama->Timer1.isActive());
+    QCOMPARE(mama->bericht[1]->text(), QString("In een euro zitten 100 eurocenten, dus"));
+    QCOMPARE(kalvoro.globalen.driefout, qint16(1));
     platform::Forms::unload(mama);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
