@@ -21,6 +21,7 @@ const QSet<QString> magGelijkeAntwoorden{
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
+    {QStringLiteral("M_behangen_07_09_click"), 900},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
 
