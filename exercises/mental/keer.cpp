@@ -1,0 +1,66 @@
+#include "exercises/mental/mental.h"
+
+#include "exercises/common/tekst.h"
+#include "platform/palette.h"
+
+#include <QSet>
+
+using platform::paletteColor;
+using tekst::str;
+
+void L_keer_09_02_click(Oefening& o) {
+    const int variant = o.variant(2);
+    o.tijdslimiet = 20;
+
+    o.reseed();
+    const int a = o.trek(8, 0) * 10 + 20;
+    const int b = o.trek(2, 1);
+    const int f = variant == 1 ? a - b : a + b;
+    o.reseed();
+    const int g = o.trek(9, 0) * 10 + 15;
+    const int product = f * g;
+
+    // Close wrong answers, most of them ending in the right digit, so only the sum itself
+    // tells them apart.
+    int fout[3] = {};
+    for (;;) {
+        o.antwoord1 = str(product);
+        int zelfdeEinde = 0;
+        bool positief = true;
+        for (int i = 0; i < 3; ++i) {
+            const int omhoog = o.trek(100, 0);
+            fout[i] = product + omhoog - o.trek(200, 0);
+            o.antwoord(i + 2) = str(fout[i]);
+            if (o.antwoord(i + 2).back() == o.antwoord1.back()) ++zelfdeEinde;
+            positief = positief && fout[i] >= 1;
+        }
+        const QSet<QString> verschillend{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
+        if (zelfdeEinde >= 2 && positief && verschillend.size() == 4) break;
+    }
+    const auto vorm = [](int waarde) {
+        return waarde > 999 ? tekst::puntVoorLaatsteDrie(waarde) : str(waarde);
+    };
+    o.antwoord1 = vorm(product);
+    for (int i = 0; i < 3; ++i)
+        o.antwoord(i + 2) = vorm(fout[i]);
+
+    o.vraagtekst[2] = "Geef snel antwoord.";
+    o.vraagtekst[4] = "Je hebt niet veel tijd!";
+
+    auto& pic = o.plaatje;
+    pic.setBackColor(paletteColor(0));
+    pic.setForeColor(paletteColor(14));
+    pic.setFontSize(20);
+    pic.setCurrent(500, 300);
+    pic.print("Hoeveel is:" + str(f) + " x" + str(g) + "?");
+
+    o.uitlegtekst = {
+        "Bij deze som moet je het een beetje handig aanpakken.",
+        "Als je goed kijkt, zie je dat je het eerste getal kunt schrijven",
+        "als" + str(a) + (variant == 1 ? " -" : " +") + str(b) + ". Dan kun je de vermenigvuldiging in twee",
+        "stappen doen: eerst" + str(a) + " x" + str(g) + " = " + tekst::puntVoorLaatsteDrie(a * g) +
+            " en dan" + str(b) + " x" + str(g) + " =" + str(b * g) + ".",
+        (variant == 1 ? QStringLiteral("Die twee uitkomsten trek je van elkaar af. Antwoord: ")
+                      : QStringLiteral("Die twee uitkomsten moet je nog optellen. Antwoord: ")) +
+            o.antwoord1 + "."};
+}
