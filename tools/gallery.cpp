@@ -208,7 +208,10 @@ int main(int argc, char** argv) {
             prepareExercise(o);
             o.niveau = niveau;
             generator(o);
-            if (o.niveau != niveau) break; // wrapped: all variants seen
+            // A counter set back means every variant was seen. A generator that writes a value
+            // of its own into niveau (a question kind) has no variants: its first picture shows.
+            const bool anders = o.niveau != niveau;
+            if (anders && niveau > 1) break;
             const QString titel = QStringLiteral("%1_%2").arg(naam).arg(niveau);
             const QImage beeld = plaatje.render(2.0 / 15);
             save(beeld, dir, titel);
@@ -219,6 +222,7 @@ int main(int argc, char** argv) {
                 save(uitleg, dir, titel + QLatin1String("_uitleg"));
                 bladen.append({titel + QLatin1String(" uitleg"), uitleg});
             }
+            if (anders) break;
         }
     }
     overzicht(dir, bladen);

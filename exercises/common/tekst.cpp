@@ -18,6 +18,25 @@ QString centen(std::int64_t c) {
            QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+QString decimaal(std::int64_t waarde, int decimalen, bool punten) {
+    std::int64_t eenheid = 1;
+    for (int i = 0; i < decimalen; ++i)
+        eenheid *= 10;
+    const std::uint64_t absoluut =
+        waarde < 0 ? 0 - static_cast<std::uint64_t>(waarde) : static_cast<std::uint64_t>(waarde);
+    const auto heel = static_cast<std::int64_t>(absoluut / static_cast<std::uint64_t>(eenheid));
+    std::int64_t rest = static_cast<std::int64_t>(absoluut % static_cast<std::uint64_t>(eenheid));
+    QString t = waarde < 0 ? QStringLiteral("-") : QString();
+    t += punten ? duizend(heel) : getal(heel);
+    if (rest == 0) return t;
+    int plaatsen = decimalen;
+    while (rest % 10 == 0) {
+        rest /= 10;
+        --plaatsen;
+    }
+    return t + QLatin1Char(',') + QStringLiteral("%1").arg(rest, plaatsen, 10, QLatin1Char('0'));
+}
+
 QString euros(std::int64_t e) {
     return euro() + QLatin1Char(' ') + getal(e);
 }

@@ -77,6 +77,11 @@ QString puntVoorLaatsteDrie(std::int64_t v);
 // Money from whole cents, with a decimal comma and always two decimals: "12,50", "0,05",
 // "-3,00". The cents stay integers, so no amount is ever a cent off.
 QString centen(std::int64_t centen);
+// A number held exactly as whole units of its last decimal place (1480 with 2 places is 14.8),
+// written with a decimal comma and without trailing zeros: "14,8", "15", "0,94". With
+// punten, a point before each group of three whole digits ("1.650.000", "33,6").
+QString decimaal(std::int64_t waarde, int decimalen, bool punten = false);
+
 // Whole euros with the euro sign and one blank: "€ 12". With thousands points: "€ 1.200".
 QString euros(std::int64_t euros);
 QString eurosDuizend(std::int64_t euros);

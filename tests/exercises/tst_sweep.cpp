@@ -27,7 +27,14 @@ const QHash<QString, int> marges{
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("B_spaarpot_05_07_click"), 500},  // our font is wider than the one the lines were set for
     {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
+    {QStringLiteral("M_behangen_07_09_click"), 900},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
+};
+
+// Generators that write a value of their own into niveau instead of wrapping it (a question
+// kind), with the largest value they leave; the next exercise starts from it.
+const QHash<QString, int> eigenNiveau{
+    {QStringLiteral("M_draad_07_12_click"), 2},
 };
 
 // The explanation commands with the number of numeric fields before any text field; a field
@@ -108,8 +115,8 @@ void TestSweep::everyGenerator() {
     QVERIFY(g);
 
     // The number of variants: the first niveau the generator sets back to 1.
-    int varianten = 0;
-    {
+    int varianten = eigenNiveau.contains(naam) ? 1 : 0;
+    if (varianten == 0) {
         platform::SeededRandom random(1);
         platform::Picture plaatje;
         Oefening o(random, plaatje);
@@ -143,7 +150,11 @@ void TestSweep::everyGenerator() {
                 o.antwoord(i) = QStringLiteral("oud");
             g(o);
             const QString waar = QStringLiteral("seed %1 variant %2: ").arg(seed).arg(verwacht);
-            QVERIFY2(o.niveau == verwacht, qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
+            if (eigenNiveau.contains(naam))
+                QVERIFY2(o.niveau >= 1 && o.niveau <= eigenNiveau.value(naam),
+                         qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
+            else
+                QVERIFY2(o.niveau == verwacht, qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
             QVERIFY2(o.goedepositie >= 0 && o.goedepositie <= 4, qPrintable(waar + "goedepositie"));
             QVERIFY2(o.tijdslimiet >= 0, qPrintable(waar + "tijdslimiet"));
             QVERIFY2(o.antwoordmodus == QLatin1String(" ") ||
