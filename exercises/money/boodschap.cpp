@@ -1,3 +1,4 @@
+#include "exercises/common/tekenen.h"
 #include "exercises/money/geld.h"
 #include "exercises/money/money.h"
 
@@ -84,10 +85,11 @@ void M_boodschap_05_07_click(Oefening& o) {
     pic.setBackgroundBitmap(QStringLiteral("boodschap.bmp"));
     pic.setForeColor(paletteColor(1));
     pic.setFontSize(8);
-    for (int i = 0; i < 5; ++i) {
-        pic.setCurrent(boodschappen[i].x, 1750);
-        pic.print(bedrag(prijzen[i]) + (i == Aardappelen ? "/kg" : ""), i == Zout);
-    }
+    // The labels stand on one line, each at its own x. Placing every one and ending each line
+    // leaves the same picture and the same position as printing them on after each other with
+    // only the last ending the line, without measuring four texts.
+    for (int i = 0; i < 5; ++i)
+        tekenen::printOp(pic, boodschappen[i].x, 1750, bedrag(prijzen[i]) + (i == Aardappelen ? "/kg" : ""));
 
     const int e = totaal / 100;
     const int c = totaal % 100;

@@ -3,6 +3,9 @@
 
 #include "platform/palette.h"
 
+#include <array>
+#include <bitset>
+
 using geld::bedrag;
 using platform::paletteColor;
 using tekst::getal;
@@ -22,22 +25,29 @@ const int beurzen[4][soorten] = {
     {0, 3, 2, 0, 1, 2, 0, 1},
 };
 
-// Whether some choice of coins from the purse adds up to exactly the amount: every selection
-// is tried, as a pupil would try them all.
-bool gepast(const int (&beurs)[soorten], int bedrag) {
-    int keuze[soorten] = {};
-    for (;;) {
-        int som = 0;
-        for (int i = 0; i < soorten; ++i)
-            som += keuze[i] * waarden[i];
-        if (som == bedrag) return true;
-        // The next selection: count up like an odometer, 2 euros turning fastest.
-        int i = soorten - 1;
-        while (i >= 0 && keuze[i] == beurs[i])
-            keuze[i--] = 0;
-        if (i < 0) return false;
-        ++keuze[i];
-    }
+// Whether some choice of coins from the purse adds up to exactly the amount. Every selection
+// is tried, as a pupil would try them all, once per purse: the amounts found are kept.
+bool gepast(int variant, int bedrag) {
+    static const auto betaalbaar = [] {
+        std::array<std::bitset<500>, 4> sommen;
+        for (int v = 0; v < 4; ++v) {
+            int keuze[soorten] = {};
+            for (;;) {
+                int som = 0;
+                for (int i = 0; i < soorten; ++i)
+                    som += keuze[i] * waarden[i];
+                sommen[static_cast<std::size_t>(v)].set(static_cast<std::size_t>(som));
+                // The next selection: count up like an odometer, 2 euros turning fastest.
+                int i = soorten - 1;
+                while (i >= 0 && keuze[i] == beurzen[v][i])
+                    keuze[i--] = 0;
+                if (i < 0) break;
+                ++keuze[i];
+            }
+        }
+        return sommen;
+    }();
+    return betaalbaar[static_cast<std::size_t>(variant - 1)].test(static_cast<std::size_t>(bedrag));
 }
 
 struct Betaling {
@@ -90,7 +100,7 @@ void M_niet_gepast_05_07_click(Oefening& o) {
         do {
             o.reseed();
             a = o.trek(300, 100);
-        } while (gepast(beurs, a));
+        } while (gepast(variant, a));
         for (Betaling& x : b)
             x = betaalbaarBedrag(o, beurs);
         o.antwoord1 = bedrag(a);
