@@ -26,11 +26,12 @@ void M_aftrekken_03_14_click(Oefening& o) {
         een = gemengdesom::trek(o, 8, 10, 10);
         twee = gemengdesom::trek(o, 8, 1, 8);
         if (een.noemer == twee.noemer) continue;
+        // No draws lie between these tests, so the cheapest goes first.
+        if (een.heel - twee.heel > 9) continue;
         L = breuken::kgv(een.noemer, twee.noemer);
         c1 = een.teller * (L / een.noemer);
         c2 = twee.teller * (L / twee.noemer);
         if (c1 <= c2) continue;
-        if (een.heel - twee.heel > 9) continue;
         r = c1 - c2;
         g = breuken::ggd(r, L);
         if (g == 1) continue;

@@ -89,8 +89,9 @@ void B_chocolade_03_03_click(Oefening& o) {
     const int blauw = o.trek(30, 20);
     const int lengte = o.trek(700, 300);
     const QColor chocolade = platform::rgb(rood, groen, blauw);
-    for (int i = 0; i <= lengte; ++i)
-        pic.lineStep(3200 + i, 730, 1, 640, chocolade);
+    // L + 1 lines of one pixel, each one twip right of the last and sloping one twip over 640,
+    // fill exactly this box on the picture's pixel grid; one item instead of up to a thousand.
+    pic.line(3200, 730, 3200 + lengte + 1, 730 + 640, chocolade, platform::Box::Filled);
 
     const Kinderen k = kinderen(variant);
     const int c = k.aantal;

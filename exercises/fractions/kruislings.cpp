@@ -137,15 +137,14 @@ int kolomX(int c, int v) {
 
 QString tellersNoemers(int y, const std::array<int, 5>& getallen) {
     static constexpr int kolommen[5] = {550, 1300, 2050, 2800, 3550};
-    QString regel = QStringLiteral("TELLERSNOEMERS");
+    breuken::Scriptregel regel("TELLERSNOEMERS");
     for (int i = 0; i < 5; ++i)
-        regel += QLatin1Char('_') + tekst::getal(kolomX(kolommen[i], getallen[i])) + QLatin1Char('_') +
-                 tekst::getal(y) + QLatin1Char('_') + tekst::getal(getallen[i]);
-    return regel;
+        regel << kolomX(kolommen[i], getallen[i]) << y << getallen[i];
+    return regel.tekst();
 }
 
 QString doorstrepen(int x, int y, int xGetal, int yGetal, int getal) {
-    return QStringLiteral("DOORSTREPEN_%1_%2_%3_%4_%5").arg(x).arg(y).arg(xGetal).arg(yGetal).arg(getal);
+    return (breuken::Scriptregel("DOORSTREPEN") << x << y << xGetal << yGetal << getal).tekst();
 }
 
 } // namespace kruislings

@@ -55,11 +55,10 @@ void M_olievat_03_06_click(Oefening& o) {
     pic.setDrawWidth(2);
     pic.lineStep(3170, 1420, 100, 0, oliekleur);
     pic.setDrawWidth(1);
-    // The top of the drum emptied and the bucket filled, one twip at a time.
-    for (int i = 1; i <= 600; ++i) {
-        pic.lineStep(2430, 350 + i, 755, 0, grijs);
-        pic.lineStep(3020, 1870 - 0.3 * i, 965, 0, oliekleur);
-    }
+    // The top of the drum emptied and the bucket filled: 600 one-pixel lines each, one twip
+    // (0.3 twip in the bucket) apart, fill exactly these two boxes on the picture's pixel grid.
+    pic.line(2430, 350 + 1, 2430 + 755, 350 + 600, grijs, platform::Box::Filled);
+    pic.line(3020, 1870 - 0.3 * 600, 3020 + 965, 1870 - 0.3 * 1, oliekleur, platform::Box::Filled);
 
     o.vraagtekst = {"Een olievat bevatte eerst",
                     kommavorm(A) + " liter olie.",

@@ -161,7 +161,7 @@ void TestChocolade::picture() {
     const platform::Picture& pic = run.plaatje;
     QCOMPARE(pic.backColor(), paletteColor(7));
     const auto& items = pic.items();
-    QCOMPARE(items.size(), std::size_t(3 + lengte + 1));
+    QCOMPARE(items.size(), std::size_t(4));
 
     // Wrapper: 255 x 0.5 = 127.5 goes to the even 128; 63.75 -> 64; 191.25 -> 191.
     QVERIFY(items[0].filledBox);
@@ -179,14 +179,14 @@ void TestChocolade::picture() {
     QVERIFY(items[2].italic);
     QCOMPARE(items[2].color, paletteColor(6));
 
-    // The bare chocolate: lines 1 twip wide and 640 high from x = 3200, in red 100, green 70, blue 35.
-    for (int i = 0; i <= lengte; ++i) {
-        const PictureItem& lijn = items[3 + i];
-        QCOMPARE(lijn.kind, PictureItem::Kind::Line);
-        QCOMPARE(lijn.p1, QPointF(3200 + i, 730));
-        QCOMPARE(lijn.p2, QPointF(3201 + i, 1370));
-        QCOMPARE(lijn.color, QColor(100, 70, 35));
-    }
+    // The bare chocolate, in red 100, green 70, blue 35: what its L + 1 one-pixel lines fill,
+    // from the first one's top at x = 3200 to the last one's foot at 3201 + L, 640 twips lower.
+    const PictureItem& reep = items[3];
+    QVERIFY(reep.filledBox);
+    QCOMPARE(reep.p1, QPointF(3200, 730));
+    QCOMPARE(reep.p2, QPointF(3201 + lengte, 1370));
+    QCOMPARE(reep.color, QColor(100, 70, 35));
+    QCOMPARE(reep.drawWidth, 1);
 }
 
 void TestChocolade::niveauWraps() {
@@ -204,8 +204,9 @@ void TestChocolade::sweepAllVariants() {
         const int r = o.antwoord1.section('/', 0, 0).toInt(), c = o.antwoord1.section('/', 1).toInt();
         QVERIFY(r != c && std::gcd(r, c) == 1);
         QCOMPARE(o.uitlegtekst[1], QString("Je moet %1 repen over %2 kinderen verdelen.").arg(r).arg(c));
-        const qsizetype lijnen = qsizetype(o.plaatje.items().size()) - 3;
-        QVERIFY(lijnen >= 301 && lijnen <= 1000);
+        const auto& reep = o.plaatje.items().back();
+        QCOMPARE(reep.p1, QPointF(3200, 730));
+        QVERIFY(reep.p2.x() >= 3501 && reep.p2.x() <= 4200);
     };
     sweep(&B_chocolade_03_03_click, 14, opties);
 }

@@ -137,7 +137,7 @@ void TestOlievat::picture() {
     const platform::Picture& pic = run.plaatje;
     QCOMPARE(pic.backColor(), paletteColor(7));
     const auto& items = pic.items();
-    QCOMPARE(items.size(), std::size_t(1 + 8 + 3 + 2 + 1200));
+    QCOMPARE(items.size(), std::size_t(1 + 8 + 3 + 2 + 2));
     const QColor olie = paletteColor(kleur);
 
     QCOMPARE(items[0].kind, PictureItem::Kind::Box);
@@ -168,17 +168,21 @@ void TestOlievat::picture() {
     QCOMPARE(items[13].p2, QPointF(3270, 1420));
     QCOMPARE(items[13].color, olie);
     QCOMPARE(items[13].drawWidth, 2);
-    for (int i = 1; i <= 600; ++i) {
-        const PictureItem& leeg = items[12 + 2 * i];
-        const PictureItem& emmer = items[13 + 2 * i];
-        QCOMPARE(leeg.p1, QPointF(2430, 350 + i));
-        QCOMPARE(leeg.p2, QPointF(3185, 350 + i));
-        QCOMPARE(leeg.color, paletteColor(7));
-        QCOMPARE(leeg.drawWidth, 1);
-        QCOMPARE(emmer.p1, QPointF(3020, 1870 - 0.3 * i));
-        QCOMPARE(emmer.p2, QPointF(3985, 1870 - 0.3 * i));
-        QCOMPARE(emmer.color, olie);
-    }
+    // What 600 one-pixel lines fill: the drum emptied from y = 351 to 950, the bucket filled
+    // from 1869.7 up to 1690.
+    const PictureItem& leeg = items[14];
+    QVERIFY(leeg.filledBox);
+    QCOMPARE(leeg.p1, QPointF(2430, 351));
+    QCOMPARE(leeg.p2, QPointF(3185, 950));
+    QCOMPARE(leeg.color, paletteColor(7));
+    QCOMPARE(leeg.drawWidth, 1);
+    const PictureItem& emmer = items[15];
+    QVERIFY(emmer.filledBox);
+    QCOMPARE(emmer.p1, QPointF(3020, 1690));
+    QCOMPARE(emmer.p2.x(), 3985.0);
+    QVERIFY(qAbs(emmer.p2.y() - 1869.7) < 1e-9);
+    QCOMPARE(emmer.color, olie);
+    QCOMPARE(emmer.drawWidth, 1);
     QCOMPARE(pic.drawWidth(), 1);
 }
 
