@@ -324,13 +324,17 @@ void frmVAVIZUV::bewaren_Click() {
     const QStringList opgaven = teksten(verzameling_show);
 
     // There is no way out but a name: Cancel and an empty name ask again. A name that cannot
-    // be a file name in the working directory is explained and asked again too.
+    // be a file name in the working directory is explained and asked again, offering what was
+    // typed: offering the default again would let Enter replace that test.
     const QString vraag = QStringLiteral("Geef een naam aan de toets\rdie U wilt bewaren...");
+    QString aangeboden = laatstetoetsnaam;
     for (;;) {
-        const QString naam = dialogs().input(vraag, titel, laatstetoetsnaam).value_or(QString()).toUpper();
+        const QString getypt = dialogs().input(vraag, titel, aangeboden).value_or(QString());
+        const QString naam = getypt.toUpper();
         if (naam.isEmpty()) continue;
         if (const QString bezwaar = toetsbestand::nameProblem(naam); !bezwaar.isEmpty()) {
             dialogs().message(bezwaar);
+            aangeboden = getypt;
             continue;
         }
         if (laatstetoetsnaam.isEmpty()) laatstetoetsnaam = naam;
