@@ -124,6 +124,8 @@ void Scoreblad::Command1_Click() {
 void Scoreblad::afdrukken_Click() {
     const Zandloper zandloper(this);
     platform::Printer& p = platform::printer();
+    // Its boxes (no printer found) carry the edition's name, as the program's other boxes do.
+    p.setMessageTitle(g_.pakketnaam);
 
     p.setBold(true);
     p.setFontSize(20);

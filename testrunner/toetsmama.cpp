@@ -385,6 +385,7 @@ void ToetsMama::einde_toets_Click() {
             blad.opgaven << m_.toetsopgaven[static_cast<std::size_t>(i)];
             blad.uitslagen << m_.toetsuitslagen[static_cast<std::size_t>(i)];
         }
+        platform::printer().setMessageTitle(berichttitel());
         drukUitslagAf(platform::printer(), blad);
     }
 

@@ -446,6 +446,8 @@ void TestVavizuv::threeItemsToTheEnd() {
     QCOMPARE(run.beeindigd, 1);
 
     QCOMPARE(run.printer.documents.size(), 1);
+    // A box of the printer (no printer found) is titled as the test's own boxes.
+    QCOMPARE(run.printer.messageTitle(), QStringLiteral("toets: REKENEN"));
     QStringList blad;
     for (const auto& regel : run.printer.documents[0].pages[0].lines)
         blad << regel.text();
