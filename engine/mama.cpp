@@ -82,6 +82,8 @@ Mama::Mama(Kalvoro& kalvoro, MamaActions actions, QWidget* parent)
     : Form(11475, 8475, parent), kalvoro_(kalvoro), g_(kalvoro.globalen), m_(kalvoro.mama),
       actions_(std::move(actions)) {
     setObjectName(QStringLiteral("mama"));
+    // No control box: the stop sign is the way out, and nothing minimises or closes the form.
+    setDecoration(Decoration::Caption);
     bouwFormulier();
 }
 
@@ -99,6 +101,7 @@ void Mama::bouwFormulier() {
     presentatielijst = new QListWidget(this);
     presentatielijst->setFont(platform::formFont(8.25));
     presentatielijst->setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::showCursorOnlyWhenSelected(presentatielijst);
     presentatielijst->installEventFilter(this);
     presentatielijst->viewport()->installEventFilter(this);
     place(presentatielijst, 480, 960, 2895, 1815);
@@ -227,6 +230,7 @@ void Mama::vulLijst() {
     const bool taken = g_.pakketnaam == takeneditie && isTaak(code);
     if (!boekjes && !taken) return;
 
+    const bool leeg = presentatielijst->count() == 0;
     if (isReviewCode(code)) {
         for (const Herhalingsgroep& groep : herhalingsgroepen(code)) {
             kalvoro_.random.reseed();
@@ -247,6 +251,8 @@ void Mama::vulLijst() {
             presentatielijst->addItem(QLatin1String(t.titel));
         vulOpgavetitels(static_cast<int>(lijst.size()));
     }
+    // A list emptied and filled again before it was laid out keeps its old scroll position.
+    if (leeg) presentatielijst->scrollToTop();
 }
 
 // Rows 1 to n get the list's titles. A review list is another draw at every visit, so the rows

@@ -76,7 +76,7 @@ class ClickList : public QListWidget {
 // Captions wrap inside the button as they do on the forms ("selectie" over "toevoegen").
 platform::WrapButton* wrapButton(const QString& caption, QWidget* parent) {
     const int rand = platform::px(45);
-    return new platform::WrapButton(caption, parent, QTextOption::WordWrap, QMargins(rand, 0, rand, 0));
+    return new platform::WrapButton(caption, parent, QMargins(rand, 0, rand, 0));
 }
 
 enum class Pijl { Rechts, Links, RechtsOmlaag };
@@ -241,6 +241,8 @@ void frmVAVIZUV::bouwFormulier() {
 
     for (QLabel* image : {Image1, Image2, Image3})
         image->lower();
+    for (QListWidget* lijst : {vavizuv_show, actueletoetsinhoud_show, verzameling_show, sommen_show})
+        platform::showCursorOnlyWhenSelected(lijst);
 
     setTabOrder(TAKENenBOEKJES, sommen_show);
     setTabOrder(sommen_show, toevoegen);

@@ -58,7 +58,7 @@ ToetsMama::ToetsMama(Vavizuv& vavizuv, ToetsMamaActions actions, QWidget* parent
       actions_(std::move(actions)) {
     setObjectName(QStringLiteral("mama"));
     setWindowTitle(QStringLiteral("TOETSVERSIE KALVORO "));
-    setWindowFlag(Qt::FramelessWindowHint);
+    setDecoration(Decoration::None);
     bouwFormulier();
     centreOnScreen(this);
 }
