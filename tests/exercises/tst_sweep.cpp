@@ -37,6 +37,16 @@ const QHash<QString, int> eigenNiveau{
     {QStringLiteral("M_draad_07_12_click"), 2},
 };
 
+// Generators that use niveau as a range of their own instead of wrapping it to 1: a value
+// outside laag..hoog becomes terug.
+struct Bereik {
+    int laag, hoog, terug;
+};
+const QHash<QString, Bereik> eigenBereik{
+    {QStringLiteral("L_in_woorden_00_11_click"), {2, 10, 2}},
+    {QStringLiteral("M_in_elkaar_00_13_click"), {1, 10, 2}},
+};
+
 // The explanation commands with the number of numeric fields before any text field; a field
 // of "T" is text.
 const QHash<QString, QString> opdrachten{
@@ -115,8 +125,28 @@ void TestSweep::everyGenerator() {
     QVERIFY(g);
 
     // The number of variants: the first niveau the generator sets back to 1.
-    int varianten = eigenNiveau.contains(naam) ? 1 : 0;
-    if (varianten == 0) {
+    int varianten = 0;
+    const auto bereik = eigenBereik.constFind(naam);
+    const auto verwachtNa = [&](int niveau) {
+        if (bereik != eigenBereik.cend())
+            return niveau < bereik->laag || niveau > bereik->hoog ? bereik->terug : niveau;
+        return niveau > varianten ? 1 : niveau;
+    };
+    if (bereik != eigenBereik.cend()) {
+        varianten = bereik->hoog;
+        platform::SeededRandom random(1);
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        for (int k = 0; k <= bereik->hoog + 2; ++k) {
+            prepareExercise(o);
+            o.niveau = k;
+            g(o);
+            QVERIFY2(o.niveau == verwachtNa(k),
+                     qPrintable(QStringLiteral("niveau %1 became %2").arg(k).arg(o.niveau)));
+        }
+    } else if (eigenNiveau.contains(naam)) {
+        varianten = 1;
+    } else {
         platform::SeededRandom random(1);
         platform::Picture plaatje;
         Oefening o(random, plaatje);
@@ -145,7 +175,7 @@ void TestSweep::everyGenerator() {
         for (int stap = 0; stap <= varianten; ++stap) {
             prepareExercise(o);
             o.niveau += 1;
-            const int verwacht = o.niveau > varianten ? 1 : o.niveau;
+            const int verwacht = verwachtNa(o.niveau);
             for (int i = 1; i <= 4; ++i)
                 o.antwoord(i) = QStringLiteral("oud");
             g(o);
