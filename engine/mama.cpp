@@ -102,7 +102,7 @@ void Mama::bouwFormulier() {
     presentatielijst = new QListWidget(this);
     presentatielijst->setFont(platform::formFont(8.25));
     presentatielijst->setSelectionMode(QAbstractItemView::SingleSelection);
-    platform::showCursorOnlyWhenSelected(presentatielijst);
+    platform::styleList(presentatielijst);
     presentatielijst->installEventFilter(this);
     presentatielijst->viewport()->installEventFilter(this);
     place(presentatielijst, 480, 960, 2895, 1815);

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -268,15 +270,47 @@ QStyle* optionStyle() {
     return style;
 }
 
-// Draws the keyboard cursor's band only on a selected line.
-class CursorOnSelection : public QStyledItemDelegate {
+class FormListEntry : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem entry = option;
+        initStyleOption(&entry, index);
+        if (entry.fontMetrics.horizontalAdvance(entry.text) > textWidth(entry))
+            QToolTip::showText(event->globalPos(), entry.text, view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 
   protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        // The keyboard cursor's band only on a selected line.
         if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
+        // Smaller, down to three quarters, until the entry fits the list's width.
+        const int width = textWidth(*option);
+        if (option->text.isEmpty() || width <= 0 || option->font.pixelSize() <= 0) return;
+        QFont font = option->font;
+        const int smallest = std::max(1, font.pixelSize() * 3 / 4);
+        while (QFontMetrics(font).horizontalAdvance(option->text) > width && font.pixelSize() > smallest)
+            font.setPixelSize(font.pixelSize() - 1);
+        option->font = font;
+        option->fontMetrics = QFontMetrics(font);
+    }
+
+  private:
+    // The room for the text: the list's visible width less the style's margins around a text.
+    static int textWidth(const QStyleOptionViewItem& option) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        const int visible = view ? view->viewport()->width() : option.rect.width();
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        return visible - 2 * margin - 1;
     }
 };
 
@@ -289,8 +323,8 @@ QRadioButton* makeOption(QWidget* parent, const QString& caption, double points,
     return option;
 }
 
-void showCursorOnlyWhenSelected(QAbstractItemView* view) {
-    view->setItemDelegate(new CursorOnSelection(view));
+void styleList(QAbstractItemView* view) {
+    view->setItemDelegate(new FormListEntry(view));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& caption, double points, bool bold, const QColor& color) {

@@ -108,9 +108,11 @@ void fillBackground(QWidget* widget, const QColor& color);
 
 // An option button whose round indicator grows and shrinks with the forms, as its caption does.
 QRadioButton* makeOption(QWidget* parent, const QString& caption, double points = 8.25, bool bold = false);
-// A list shows where its keyboard cursor is only on a selected line: a list with nothing chosen
-// yet must not look as if its first line were chosen.
-void showCursorOnlyWhenSelected(QAbstractItemView* view);
+// The lists of the forms. The keyboard cursor shows only on a selected line: a list with nothing
+// chosen yet must not look as if its first line were chosen. An entry wider than the list is
+// drawn in a smaller font so that it reads whole; past three quarters of the size it is cut,
+// and its tooltip shows it.
+void styleList(QAbstractItemView* view);
 
 // A scalable drawing (usually a compiled-in SVG) rendered sharp at a logical size.
 QPixmap svgPixmap(const QString& resource, const QSize& logicalSize, qreal devicePixelRatio);

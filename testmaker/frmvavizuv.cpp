@@ -242,7 +242,7 @@ void frmVAVIZUV::bouwFormulier() {
     for (QLabel* image : {Image1, Image2, Image3})
         image->lower();
     for (QListWidget* lijst : {vavizuv_show, actueletoetsinhoud_show, verzameling_show, sommen_show})
-        platform::showCursorOnlyWhenSelected(lijst);
+        platform::styleList(lijst);
 
     setTabOrder(TAKENenBOEKJES, sommen_show);
     setTabOrder(sommen_show, toevoegen);

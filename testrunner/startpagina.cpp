@@ -37,7 +37,7 @@ void Startpagina::bouwFormulier() {
     vavizuv_show = new QListWidget(this);
     vavizuv_show->setFont(platform::formFont(12, true));
     vavizuv_show->setSelectionMode(QAbstractItemView::SingleSelection);
-    platform::showCursorOnlyWhenSelected(vavizuv_show);
+    platform::styleList(vavizuv_show);
     platform::setTextColor(vavizuv_show, donkerblauw);
     place(vavizuv_show, 1560, 960, 5535, 2160);
     // The selection, not the current row: keyboard focus makes the first line current without

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest>
 
@@ -78,6 +79,7 @@ class TestForms : public QObject {
     void frameCaptionStandsOnTheEdge();
     void optionIndicatorGrowsWithTheForms();
     void noCursorBandWithoutSelection();
+    void longListEntriesReadWhole();
 };
 
 void TestForms::showLoadsOnceAndActivates() {
@@ -398,12 +400,51 @@ void TestForms::noCursorBandWithoutSelection() {
     QStyledItemDelegate gewoon;
     if (teken(&gewoon, QStyle::State_HasFocus) == teken(&gewoon, {}))
         QSKIP("this style draws no band for the keyboard cursor");
-    platform::showCursorOnlyWhenSelected(&lijst);
+    platform::styleList(&lijst);
     QAbstractItemDelegate* stil = lijst.itemDelegate();
     // The cursor on a line nobody chose looks like any other line.
     QCOMPARE(teken(stil, QStyle::State_HasFocus), teken(stil, {}));
     // A chosen line still looks chosen.
     QVERIFY(teken(stil, QStyle::State_Selected) != teken(stil, {}));
+}
+
+// "BOEKJE 11 - grootste/kleinste" in a list of the test maker: drawn smaller so it reads whole;
+// an entry that would need a font below three quarters is cut, and its tooltip shows it.
+void TestForms::longListEntriesReadWhole() {
+    platform::loadFonts();
+    QWidget ouder;
+    auto* lijst = new QListWidget(&ouder);
+    lijst->setFont(platform::formFont(8.25));
+    lijst->setGeometry(platform::twipRect(2520, 1200, 2295, 3375));
+    const QString lang = QStringLiteral("BOEKJE 11 - grootste/kleinste");
+    const QString veelTeLang = lang + QStringLiteral(" en nog veel meer woorden erachter");
+    lijst->addItems({QStringLiteral("BOEKJE 1 - snel!"), lang, veelTeLang});
+    platform::styleList(lijst);
+    ouder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ouder));
+    const int zichtbaar = lijst->viewport()->width();
+    // The test is only worth its name where the entry is wider than the list in the form's font.
+    QVERIFY(QFontMetrics(lijst->font()).horizontalAdvance(lang) > zichtbaar - 4);
+
+    QStyleOptionViewItem optie;
+    optie.initFrom(lijst);
+    optie.widget = lijst;
+    optie.font = lijst->font();
+    auto breedte = [&](int rij) {
+        return lijst->itemDelegate()->sizeHint(optie, lijst->model()->index(rij, 0)).width();
+    };
+    QVERIFY2(breedte(1) <= zichtbaar, qPrintable(QStringLiteral("%1 > %2").arg(breedte(1)).arg(zichtbaar)));
+    QVERIFY(breedte(0) <= zichtbaar);
+    QVERIFY(breedte(2) > zichtbaar);
+    // Short entries keep the form's font.
+    QCOMPARE(breedte(0), QStyledItemDelegate().sizeHint(optie, lijst->model()->index(0, 0)).width());
+
+    QToolTip::hideText();
+    const QPoint regel = lijst->visualItemRect(lijst->item(2)).center();
+    QHelpEvent hulp(QEvent::ToolTip, regel, lijst->viewport()->mapToGlobal(regel));
+    QCoreApplication::sendEvent(lijst->viewport(), &hulp);
+    QCOMPARE(QToolTip::text(), veelTeLang);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestForms)

@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -116,8 +117,16 @@ void TestStartup::editionLeadsToItsMenu() {
     opruimen();
     QVERIFY(form.isNull());
 
-    // Every form came and went in front of the background, which stays.
+    // Every form came and went in front of the background, which stays: the window manager
+    // knows them as the background's own windows.
     QCOMPARE(menuForm->parentWidget(), achtergrond);
+    QCOMPARE(menuForm->windowHandle()->transientParent(), achtergrond->windowHandle());
+    // The menus offer no way out: the desktop's close request changes nothing.
+    QCloseEvent verzoek;
+    QCoreApplication::sendEvent(menuForm->windowHandle(), &verzoek);
+    QVERIFY(platform::Forms::isLoaded(menuForm));
+    QCoreApplication::sendEvent(achtergrond->windowHandle(), &verzoek);
+    QVERIFY(platform::Forms::isLoaded(achtergrond));
     QVERIFY(platform::Forms::isLoaded(achtergrond));
     QVERIFY(achtergrond->isVisible());
     QCOMPARE(run.g().pakketnaam, pakketnaam);
