@@ -49,7 +49,7 @@ test: test-build
 # Every generator for many seeds (the everyday run sweeps a few).
 SWEEP_SEEDS ?= 1000
 sweep: test-build
-	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 REKEN_SWEEP_SEEDS=$(SWEEP_SEEDS) \
+	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 REKEN_SWEEP_SEEDS=$(SWEEP_SEEDS) QTEST_FUNCTION_TIMEOUT=3600000 \
 	  ctest --output-on-failure -j $(JOBS) -R '^(sweep_|tst_)'
 
 gallery: release-build

@@ -3,6 +3,7 @@
 #include "engine/oefenvorm.h"
 #include "engine/placement.h"
 #include "engine/rekenmachine.h"
+#include "engine/tijdbalk.h"
 #include "engine/uitlegscript.h"
 #include "exercises/catalogue.h"
 #include "exercises/titlelists.h"
@@ -82,6 +83,8 @@ Mama::Mama(Kalvoro& kalvoro, MamaActions actions, QWidget* parent)
     : Form(11475, 8475, parent), kalvoro_(kalvoro), g_(kalvoro.globalen), m_(kalvoro.mama),
       actions_(std::move(actions)) {
     setObjectName(QStringLiteral("mama"));
+    // No control box: the stop sign is the way out, and nothing minimises or closes the form.
+    setDecoration(Decoration::Caption);
     bouwFormulier();
 }
 
@@ -99,6 +102,7 @@ void Mama::bouwFormulier() {
     presentatielijst = new QListWidget(this);
     presentatielijst->setFont(platform::formFont(8.25));
     presentatielijst->setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::showCursorOnlyWhenSelected(presentatielijst);
     presentatielijst->installEventFilter(this);
     presentatielijst->viewport()->installEventFilter(this);
     place(presentatielijst, 480, 960, 2895, 1815);
@@ -155,7 +159,10 @@ void Mama::bouwFormulier() {
                                              platform::twipRect(0, 0, 480, 480).size(), devicePixelRatioF()));
     place(stopteken, 9480, 5280, 480, 480);
     connect(stopteken, &platform::ClickLabel::clicked, this, [this] {
+        // The exercise's time stands still while the question is open: No changes nothing.
+        Timer1.pause();
         if (actions_.stoppen) actions_.stoppen(*this);
+        if (platform::Forms::isLoaded(this)) Timer1.resume();
     });
 
     taakkiezen_label = platform::makeLabel(this, QStringLiteral("kiezen"), 8.25, false, donkerblauw);
@@ -167,7 +174,7 @@ void Mama::bouwFormulier() {
     oefenvorm::rekenmachine(*this, Shape1, display, k, [this](int i) { k_Click(i); });
 
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &Mama::Timer1_Timer);
+    connect(&Timer1, &platform::Timer::timeout, this, &Mama::Timer1_Timer);
     Timer2.setInterval(2000);
     connect(&Timer2, &QTimer::timeout, this, &Mama::Timer2_Timer);
 }
@@ -227,6 +234,7 @@ void Mama::vulLijst() {
     const bool taken = g_.pakketnaam == takeneditie && isTaak(code);
     if (!boekjes && !taken) return;
 
+    const bool leeg = presentatielijst->count() == 0;
     if (isReviewCode(code)) {
         for (const Herhalingsgroep& groep : herhalingsgroepen(code)) {
             kalvoro_.random.reseed();
@@ -247,6 +255,8 @@ void Mama::vulLijst() {
             presentatielijst->addItem(QLatin1String(t.titel));
         vulOpgavetitels(static_cast<int>(lijst.size()));
     }
+    // A list emptied and filled again before it was laid out keeps its old scroll position.
+    if (leeg) presentatielijst->scrollToTop();
 }
 
 // Rows 1 to n get the list's titles. A review list is another draw at every visit, so the rows
@@ -357,12 +367,8 @@ void Mama::presentatielijst_DblClick() {
     Shape1->setVisible(rekenmachine);
     display->setVisible(rekenmachine);
 
-    const qint16 limiet = o.tijdslimiet;
-    if (limiet != 0) {
-        p.lineStep(2700 - 100 * limiet, 1100, static_cast<qint16>(200 * (limiet - 1)), 300, paletteColor(14),
-                   platform::Box::Filled);
-        m_.tijdteller = 0;
-        Timer1.start();
+    if (o.tijdslimiet != 0) {
+        tijdbalk::starten(p, o.tijdslimiet, m_.tijdteller, Timer1);
     } else {
         Timer1.stop();
     }
@@ -480,9 +486,7 @@ void Mama::Timer1_Timer() {
     m_.tijdteller += 1;
     const qint16 t = m_.tijdteller;
     if (t < limiet) {
-        p.setDrawStyle(platform::InsideSolid);
-        p.lineStep(2700 - 100 * limiet, 1100, static_cast<qint16>(200 * t), 350, paletteColor(0),
-                   platform::Box::Filled);
+        tijdbalk::tikken(p, limiet, t, 350);
         return;
     }
     p.setCurrent(1800, 1500);

@@ -2,6 +2,7 @@
 
 #include "engine/state.h"
 #include "platform/forms.h"
+#include "platform/timer.h"
 
 #include <QTimer>
 #include <functional>
@@ -68,7 +69,7 @@ class Mama : public platform::Form {
     QFrame* Shape1 = nullptr;
     QLabel* display = nullptr;
     platform::ControlArray<QPushButton, 0, 20> k;
-    QTimer Timer1;
+    platform::Timer Timer1; // stands still while the stop question is open
     QTimer Timer2;
 
     Kalvoro& kalvoro() { return kalvoro_; }

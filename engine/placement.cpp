@@ -1,5 +1,6 @@
 #include "engine/placement.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/oefening.h"
 #include "platform/random.h"
 
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-// Row p: the answer numbers on A, B, C, D.
-constexpr int tabel[5][5] = {{}, {0, 1, 2, 3, 4}, {0, 2, 1, 4, 3}, {0, 3, 4, 1, 2}, {0, 4, 3, 2, 1}};
 const char* const letters[5] = {"", "A", "B", "C", "D"};
 } // namespace
 
@@ -20,8 +19,7 @@ void voegSpatiesToe(Opgave& opgave) {
 }
 
 int antwoordOpKnop(int goed, int knop) {
-    if (goed < 1 || goed > 4 || knop < 1 || knop > 4) return 0;
-    return tabel[goed][knop];
+    return plaatsing::antwoordOp(goed, knop);
 }
 
 Plaatsing plaatsAntwoorden(const Opgave& opgave, platform::Random& random) {
@@ -32,7 +30,7 @@ Plaatsing plaatsAntwoorden(const Opgave& opgave, platform::Random& random) {
         p.geplaatst = true;
         p.goedeletter = QLatin1String(letters[rij]);
         for (int knop = 1; knop <= 4; ++knop)
-            p.tekst[knop] = opgave.antwoord(tabel[rij][knop]);
+            p.tekst[knop] = opgave.antwoord(plaatsing::antwoordOp(rij, knop));
     } else if (opgave.goedepositie >= 1 && opgave.goedepositie <= 4) {
         p.geplaatst = true;
         p.goedeletter = QLatin1String(letters[opgave.goedepositie]);

@@ -1,8 +1,17 @@
 #include "platform/dialogs.h"
 
+#include "platform/forms.h"
+
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -31,6 +40,35 @@ QString lineBreaks(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+// The boxes are windows of the form the user works in, over any box already open.
+QWidget* boxOwner() {
+    if (QWidget* box = QApplication::activeModalWidget()) return box;
+    if (QWidget* window = QApplication::activeWindow()) return window;
+    Form* form = Forms::active();
+    return form && form->isVisible() ? form : nullptr;
+}
+
+// A title bar with the caption and a close box; no minimise or maximise button.
+constexpr Qt::WindowFlags boxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Wide enough for the window manager's title bar to show the whole title beside its buttons.
+// Its font is not ours to know: measured in the desktop's title font and ours, whichever is wider.
+int titleWidth(const QString& title) {
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    desktop.setBold(true);
+    QFont own = QApplication::font();
+    own.setBold(true);
+    const QFontMetrics a(desktop), b(own);
+    const int text = std::max(a.horizontalAdvance(title), b.horizontalAdvance(title));
+    const int buttons = 6 * std::max(a.height(), b.height());
+    return text + text / 10 + buttons;
+}
+
+QString shownTitle(const QString& title) {
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
 } // namespace
 
 Dialogs& dialogs() {
@@ -43,7 +81,8 @@ void setDialogs(Dialogs* replacement) {
 }
 
 Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    QMessageBox box(toQt(icon), title, lineBreaks(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QWidget* owner = boxOwner();
+    QMessageBox box(toQt(icon), title, lineBreaks(text), QMessageBox::NoButton, owner, boxFlags);
     // Texts hold names that people typed; nothing in them is markup.
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
@@ -60,6 +99,18 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // Dutch on every machine, whether or not Qt's own translation is installed.
+    for (const auto& [button, caption] :
+         {std::pair{QMessageBox::Ok, "OK"}, std::pair{QMessageBox::Yes, "Ja"},
+          std::pair{QMessageBox::No, "Nee"}, std::pair{QMessageBox::Cancel, "Annuleren"}})
+        if (QAbstractButton* b = box.button(button)) b->setText(QLatin1String(caption));
+    // The box sizes itself to its text when shown; a row of this width keeps the title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(titleWidth(shownTitle(title)), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    keepFromMinimising(&box);
+    const ModalGuard guard(owner);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -78,15 +129,26 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, lineBreaks(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    QWidget* owner = boxOwner();
+    QInputDialog box(owner, boxFlags);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(title);
+    box.setLabelText(lineBreaks(prompt));
+    box.setTextValue(defaultText);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Annuleren"));
+    // As wide as its title needs, and of one size: nothing to maximise.
+    if (auto* field = box.findChild<QLineEdit*>()) field->setMinimumWidth(titleWidth(shownTitle(title)));
+    if (box.layout()) box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepFromMinimising(&box);
+    const ModalGuard guard(owner);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
 }
 
 Answer ScriptedDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     shown_.append({text, title, buttons, icon, false});
+    if (whileShown) whileShown(Shown(shown_.last())); // a copy: the hook may show more boxes
     if (!answers_.isEmpty()) return answers_.takeFirst();
     return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
 }
@@ -94,6 +156,7 @@ Answer ScriptedDialogs::message(const QString& text, Buttons buttons, Icon icon,
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
                                               const QString& defaultText) {
     shown_.append({prompt, title, Buttons::OkCancel, Icon::None, true, defaultText});
+    if (whileShown) whileShown(Shown(shown_.last())); // a copy: the hook may show more boxes
     if (!inputs_.isEmpty()) return inputs_.takeFirst();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -50,6 +51,9 @@ class ScriptedDialogs : public Dialogs {
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
+
+    // Runs while a box is "open", before it is answered: what the program does meanwhile.
+    std::function<void(const Shown&)> whileShown;
 
     void answer(Answer a) { answers_.append(a); }
     void type(std::optional<QString> text) { inputs_.append(std::move(text)); }

@@ -385,8 +385,13 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
         // A file of that name in the working directory wins, so a school can put its own
         // picture in; our own drawings are compiled in for when there is none (or it is no
         // picture). A missing bitmap leaves the background plain.
+        // Generators load their bitmap on every call; whether a directory holds a loose file of
+        // that name is asked once per program.
+        static QHash<QString, bool> losGevonden;
         const QString loose = QDir::current().filePath(fileName);
-        if (QFileInfo(loose).isFile() && bitmap_.load(loose)) {
+        auto gevonden = losGevonden.find(loose);
+        if (gevonden == losGevonden.end()) gevonden = losGevonden.insert(loose, QFileInfo(loose).isFile());
+        if (*gevonden && bitmap_.load(loose)) {
             notify();
             return;
         }

@@ -147,8 +147,8 @@ bool paint(const PrintedDocument& document, QPrinter& device) {
     return painter.end() && device.printerState() != QPrinter::Error;
 }
 
-void tell(const QString& text, Icon icon) {
-    dialogs().message(text, Buttons::Ok, icon, QString());
+void tell(const QString& text, Icon icon, const QString& title) {
+    dialogs().message(text, Buttons::Ok, icon, title);
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void QtPrinter::send(const PrintedDocument& document) {
             if (!paint(document, device))
                 tell(QStringLiteral("Het blad kon niet worden afgedrukt op ") + info.printerName() +
                          QStringLiteral("."),
-                     Icon::Exclamation);
+                     Icon::Exclamation, messageTitle());
             return;
         }
     }
@@ -202,11 +202,11 @@ void QtPrinter::send(const PrintedDocument& document) {
         lastFile_ = path;
         tell(QStringLiteral("Er is geen printer gevonden. Het blad is bewaard als ") + shown +
                  QStringLiteral("."),
-             Icon::Information);
+             Icon::Information, messageTitle());
     } else {
         tell(QStringLiteral("Er is geen printer gevonden, en het blad kon niet worden bewaard als ") + shown +
                  QStringLiteral("."),
-             Icon::Exclamation);
+             Icon::Exclamation, messageTitle());
     }
 }
 

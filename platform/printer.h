@@ -67,6 +67,11 @@ class Printer {
     // What has been printed since the last endDoc().
     const PrintedDocument& pending() const { return document_; }
 
+    // The title of the boxes the printer shows (no printer, a failed print), as the program's
+    // own boxes are titled; empty gives the program's name.
+    void setMessageTitle(const QString& title) { messageTitle_ = title; }
+    const QString& messageTitle() const { return messageTitle_; }
+
     static constexpr double defaultPoints = 10;
 
   protected:
@@ -80,6 +85,7 @@ class Printer {
     int xTwips_ = -1;
     double points_ = defaultPoints;
     bool bold_ = false;
+    QString messageTitle_;
 };
 
 // The program-wide printer; the Qt printer unless a test installed another.

@@ -12,9 +12,8 @@
 namespace {
 const QColor navy(0, 0, 128);
 
-QRadioButton* makeOption(QWidget* parent, const QString& caption) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setFont(platform::formFont(12, true));
+QRadioButton* optie(QWidget* parent, const QString& caption) {
+    QRadioButton* option = platform::makeOption(parent, caption, 12, true);
     platform::setTextColor(option, navy);
     return option;
 }
@@ -28,9 +27,9 @@ Codering::Codering(KalvoroShell& shell, QWidget* parent)
     place(keuze, 1440, 1440, 3375, 375);
 
     // Both options share this form as parent, so they exclude each other; neither is chosen yet.
-    KQgekozen = makeOption(this, boekjeseditie);
+    KQgekozen = optie(this, boekjeseditie);
     place(KQgekozen, 2520, 2160, 3855, 375);
-    ZNgekozen = makeOption(this, takeneditie);
+    ZNgekozen = optie(this, takeneditie);
     place(ZNgekozen, 2520, 3000, 3855, 375);
 
     verder = platform::makeButton(this, QStringLiteral("VERDER..."), 8.25, true);

@@ -108,7 +108,7 @@ Colofonzn::Colofonzn(KalvoroShell& shell, QWidget* parent)
     setWindowTitle(takeneditie);
     setBackgroundColor(lightYellow);
 
-    Frame1 = new QGroupBox(takeneditie, this);
+    Frame1 = new platform::Frame(takeneditie, this);
     Frame1->setFont(platform::formFont(8.25, true));
     platform::setTextColor(Frame1, darkRed);
     fillBackground(Frame1, lightYellow);

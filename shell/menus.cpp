@@ -154,7 +154,7 @@ Menuzn::Menuzn(KalvoroShell& shell, QWidget* parent)
     place(Label1, 0, 0, 11775, 495);
 
     auto deel = [this](const QString& caption, int top) {
-        auto* frame = new QGroupBox(caption, this);
+        auto* frame = new platform::Frame(caption, this);
         frame->setFont(platform::formFont(12, true));
         platform::setTextColor(frame, navy);
         place(frame, 360, top, 10935, 3000);

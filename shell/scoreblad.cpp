@@ -57,8 +57,7 @@ Scoreblad::Scoreblad(Mama& mama, QWidget* parent)
     : Form(6435, 3195, parent), mama_(&mama), g_(mama.kalvoro().globalen) {
     setObjectName(QStringLiteral("scoreblad"));
     setWindowTitle(QStringLiteral("SCORE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setDecoration(Decoration::CaptionAndClose);
     bouwFormulier();
 }
 
@@ -88,10 +87,8 @@ void Scoreblad::bouwFormulier() {
     tweefout_label = telling(this, donkerrood);
     place(tweefout_label, 5400, 2280, 615, 375);
 
-    // The caption wraps where needed within a word, so "aantalopgavengedaan" stays readable in
-    // its small button.
-    Command1 = new platform::WrapButton(QStringLiteral("aantalopgavengedaan"), this,
-                                        QTextOption::WrapAtWordBoundaryOrAnywhere, QMargins(3, 3, 3, 3));
+    // One long word in a small button: drawn smaller where it does not fit, never broken.
+    Command1 = new platform::WrapButton(QStringLiteral("aantalopgavengedaan"), this, QMargins(3, 3, 3, 3));
     place(Command1, 120, 480, 1095, 735);
     connect(Command1, &QPushButton::clicked, this, &Scoreblad::Command1_Click);
 
@@ -124,6 +121,8 @@ void Scoreblad::Command1_Click() {
 void Scoreblad::afdrukken_Click() {
     const Zandloper zandloper(this);
     platform::Printer& p = platform::printer();
+    // Its boxes (no printer found) carry the edition's name, as the program's other boxes do.
+    p.setMessageTitle(g_.pakketnaam);
 
     p.setBold(true);
     p.setFontSize(20);

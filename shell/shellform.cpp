@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,19 +20,8 @@ void centreOnScreen(QWidget* window) {
 
 ShellForm::ShellForm(int widthTwips, int heightTwips, TitleBar titleBar, QWidget* parent)
     : Form(widthTwips, heightTwips, parent) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (titleBar == TitleBar::Caption) flags |= Qt::WindowTitleHint;
-    setWindowFlags(flags);
+    setDecoration(titleBar == TitleBar::Caption ? Decoration::Caption : Decoration::Border);
     centreOnScreen(this);
-}
-
-void ShellForm::closeEvent(QCloseEvent* event) {
-    // A close from the desktop (Alt+F4, the window menu) is the user's; these forms offer none.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 bool stoppenNaVraag(const QString& titel) {

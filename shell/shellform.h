@@ -2,8 +2,6 @@
 
 #include "platform/forms.h"
 
-class QCloseEvent;
-
 // The forms of the practice program hide it from the system task list whenever they become
 // active. On our desktops there is nothing to hide: every form is a window over the background
 // form, so the desktop lists the program once, by its background. Kept as a call so the forms
@@ -37,7 +35,4 @@ class ShellForm : public platform::Form {
   public:
     enum class TitleBar { None, Caption };
     ShellForm(int widthTwips, int heightTwips, TitleBar titleBar, QWidget* parent = nullptr);
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
 };

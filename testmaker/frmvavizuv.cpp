@@ -76,7 +76,7 @@ class ClickList : public QListWidget {
 // Captions wrap inside the button as they do on the forms ("selectie" over "toevoegen").
 platform::WrapButton* wrapButton(const QString& caption, QWidget* parent) {
     const int rand = platform::px(45);
-    return new platform::WrapButton(caption, parent, QTextOption::WordWrap, QMargins(rand, 0, rand, 0));
+    return new platform::WrapButton(caption, parent, QMargins(rand, 0, rand, 0));
 }
 
 enum class Pijl { Rechts, Links, RechtsOmlaag };
@@ -241,6 +241,8 @@ void frmVAVIZUV::bouwFormulier() {
 
     for (QLabel* image : {Image1, Image2, Image3})
         image->lower();
+    for (QListWidget* lijst : {vavizuv_show, actueletoetsinhoud_show, verzameling_show, sommen_show})
+        platform::showCursorOnlyWhenSelected(lijst);
 
     setTabOrder(TAKENenBOEKJES, sommen_show);
     setTabOrder(sommen_show, toevoegen);
@@ -324,13 +326,17 @@ void frmVAVIZUV::bewaren_Click() {
     const QStringList opgaven = teksten(verzameling_show);
 
     // There is no way out but a name: Cancel and an empty name ask again. A name that cannot
-    // be a file name in the working directory is explained and asked again too.
+    // be a file name in the working directory is explained and asked again, offering what was
+    // typed: offering the default again would let Enter replace that test.
     const QString vraag = QStringLiteral("Geef een naam aan de toets\rdie U wilt bewaren...");
+    QString aangeboden = laatstetoetsnaam;
     for (;;) {
-        const QString naam = dialogs().input(vraag, titel, laatstetoetsnaam).value_or(QString()).toUpper();
+        const QString getypt = dialogs().input(vraag, titel, aangeboden).value_or(QString());
+        const QString naam = getypt.toUpper();
         if (naam.isEmpty()) continue;
         if (const QString bezwaar = toetsbestand::nameProblem(naam); !bezwaar.isEmpty()) {
             dialogs().message(bezwaar);
+            aangeboden = getypt;
             continue;
         }
         if (laatstetoetsnaam.isEmpty()) laatstetoetsnaam = naam;

@@ -24,8 +24,7 @@ Startpagina::Startpagina(Module1& module1, StartpaginaActions actions, QWidget* 
     : Form(9075, 5865, parent), module1_(module1), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("startpagina"));
     setWindowTitle(QStringLiteral("MELTRON KALVORO KORVANE"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setDecoration(Decoration::CaptionAndClose);
     setBackgroundColor(QColor(192, 192, 192));
     bouwFormulier();
     centreOnScreen(this);
@@ -38,6 +37,7 @@ void Startpagina::bouwFormulier() {
     vavizuv_show = new QListWidget(this);
     vavizuv_show->setFont(platform::formFont(12, true));
     vavizuv_show->setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::showCursorOnlyWhenSelected(vavizuv_show);
     platform::setTextColor(vavizuv_show, donkerblauw);
     place(vavizuv_show, 1560, 960, 5535, 2160);
     // The selection, not the current row: keyboard focus makes the first line current without

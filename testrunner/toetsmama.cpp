@@ -3,6 +3,7 @@
 #include "engine/oefenvorm.h"
 #include "engine/placement.h"
 #include "engine/rekenmachine.h"
+#include "engine/tijdbalk.h"
 #include "platform/dialogs.h"
 #include "platform/palette.h"
 #include "platform/picturebox.h"
@@ -58,7 +59,7 @@ ToetsMama::ToetsMama(Vavizuv& vavizuv, ToetsMamaActions actions, QWidget* parent
       actions_(std::move(actions)) {
     setObjectName(QStringLiteral("mama"));
     setWindowTitle(QStringLiteral("TOETSVERSIE KALVORO "));
-    setWindowFlag(Qt::FramelessWindowHint);
+    setDecoration(Decoration::None);
     bouwFormulier();
     centreOnScreen(this);
 }
@@ -106,10 +107,12 @@ void ToetsMama::bouwFormulier() {
     connect(einde_toets, &QPushButton::clicked, this, &ToetsMama::einde_toets_Click);
 
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &ToetsMama::Timer1_Timer);
+    connect(&Timer1, &platform::Timer::timeout, this, &ToetsMama::Timer1_Timer);
 
     oefenvorm::vraagregels(*this, Label1, vraag);
 
+    // The picture outlives the form; a new form shows it empty, not as the last test left it.
+    plaatjeLeegmaken(m_.plaatje);
     plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
     oefenvorm::antwoorden(
@@ -258,12 +261,8 @@ void ToetsMama::uitvoeren_Click() {
     Shape1->setVisible(rekenmachine);
     display->setVisible(rekenmachine);
 
-    const qint32 limiet = o.tijdslimiet;
-    if (limiet != 0) {
-        m_.plaatje.lineStep(2700 - 100 * limiet, 1100, 200 * (limiet - 1), 300, paletteColor(14),
-                            platform::Box::Filled);
-        m_.tijdteller = 0;
-        Timer1.start();
+    if (o.tijdslimiet != 0) {
+        tijdbalk::starten(m_.plaatje, o.tijdslimiet, m_.tijdteller, Timer1);
     } else {
         Timer1.stop();
     }
@@ -340,9 +339,7 @@ void ToetsMama::Timer1_Timer() {
     const qint32 limiet = m_.oefening.tijdslimiet;
     m_.tijdteller += 1;
     if (m_.tijdteller < limiet) {
-        p.setDrawStyle(platform::InsideSolid);
-        p.lineStep(2700 - 100 * limiet, 1100, 200 * m_.tijdteller, 300, paletteColor(0),
-                   platform::Box::Filled);
+        tijdbalk::tikken(p, limiet, m_.tijdteller, 300);
         return;
     }
     p.setCurrent(1800, 1500);
@@ -384,6 +381,7 @@ void ToetsMama::einde_toets_Click() {
             blad.opgaven << m_.toetsopgaven[static_cast<std::size_t>(i)];
             blad.uitslagen << m_.toetsuitslagen[static_cast<std::size_t>(i)];
         }
+        platform::printer().setMessageTitle(berichttitel());
         drukUitslagAf(platform::printer(), blad);
     }
 
@@ -408,5 +406,9 @@ void ToetsMama::k_Click(int index) {
 }
 
 void ToetsMama::stopteken_Click() {
+    // The item's time stands still while the question is open: a time-out cannot end the test
+    // under it, and No changes nothing.
+    Timer1.pause();
     stoppenNaVraag();
+    if (platform::Forms::isLoaded(this)) Timer1.resume();
 }

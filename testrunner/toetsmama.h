@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/timer.h"
 #include "shell/shellform.h"
 #include "testrunner/toetsstate.h"
 
-#include <QTimer>
 #include <functional>
 
 class QFrame;
@@ -59,7 +59,7 @@ class ToetsMama : public ShellForm {
     QPushButton* antwoord_goed = nullptr;
     QPushButton* antwoord_fout = nullptr;
     QPushButton* einde_toets = nullptr;
-    QTimer Timer1;
+    platform::Timer Timer1; // stands still while the stop question is open
     QLabel* Label1 = nullptr;
     platform::ControlArray<QLabel, 1, 7> vraag;
     platform::PictureBox* plaatje = nullptr;

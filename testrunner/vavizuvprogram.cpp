@@ -62,7 +62,10 @@ void VavizuvProgram::sluitAchtergrond() {
     if (startpagina_ && platform::Forms::isLoaded(startpagina_) &&
         startpagina_->parentWidget() == achtergrond_) {
         const bool zichtbaar = startpagina_->isVisible();
+        // A window of its own from now on, at the place where it stood.
+        const QPoint plek = startpagina_->pos();
         startpagina_->setParent(nullptr, startpagina_->windowFlags());
+        startpagina_->move(plek);
         if (zichtbaar) startpagina_->show();
     }
     platform::Forms::unload(achtergrond_);

@@ -3,8 +3,6 @@
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
-#include <QSet>
-
 using platform::paletteColor;
 using tekst::str;
 
@@ -21,21 +19,20 @@ void L_keer_09_02_click(Oefening& o) {
     const int product = f * g;
 
     // Close wrong answers, most of them ending in the right digit, so only the sum itself
-    // tells them apart.
+    // tells them apart. Compared as numbers: their texts differ exactly when they do.
     int fout[3] = {};
     for (;;) {
-        o.antwoord1 = str(product);
         int zelfdeEinde = 0;
         bool positief = true;
         for (int i = 0; i < 3; ++i) {
             const int omhoog = o.trek(100, 0);
             fout[i] = product + omhoog - o.trek(200, 0);
-            o.antwoord(i + 2) = str(fout[i]);
-            if (o.antwoord(i + 2).back() == o.antwoord1.back()) ++zelfdeEinde;
+            if (fout[i] % 10 == product % 10) ++zelfdeEinde;
             positief = positief && fout[i] >= 1;
         }
-        const QSet<QString> verschillend{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (zelfdeEinde >= 2 && positief && verschillend.size() == 4) break;
+        const bool verschillend = fout[0] != product && fout[1] != product && fout[2] != product &&
+                                  fout[0] != fout[1] && fout[0] != fout[2] && fout[1] != fout[2];
+        if (zelfdeEinde >= 2 && positief && verschillend) break;
     }
     const auto vorm = [](int waarde) {
         return waarde > 999 ? tekst::puntVoorLaatsteDrie(waarde) : str(waarde);

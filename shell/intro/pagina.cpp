@@ -35,8 +35,7 @@ QLabel* maakTekstregel(QWidget* parent, const QString& tekst, const Opmaak& opma
 IntroPagina::IntroPagina(int set, int blad, IntroContext context)
     : Form(6720, 4440, context.mama ? context.mama->parentWidget() : nullptr), set_(set), blad_(blad),
       context_(std::move(context)) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setDecoration(Decoration::CaptionAndClose);
     bouw(paginaOntwerp(set, blad));
     centreOnScreen(this);
 }

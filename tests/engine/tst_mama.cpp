@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 using platform::paletteColor;
@@ -74,7 +76,7 @@ QStringList aangeroepen;
 
 struct Fixture {
     explicit Fixture(std::initializer_list<float> draws = {}, QString code = "boekje01",
-                     QString pakket = boekjeseditie)
+                     QString pakket = boekjeseditie, MamaActions acties = {})
         : random(draws), kalvoro(random) {
         kalvoro.globalen.pakketnaam = pakket;
         kalvoro.globalen.onderdeelcode = code;
@@ -84,7 +86,7 @@ struct Fixture {
             aangeroepen << naam.toString();
             return standIn;
         };
-        mama = new Mama(kalvoro);
+        mama = new Mama(kalvoro, std::move(acties));
         platform::Forms::show(mama);
     }
     ~Fixture() {
@@ -147,6 +149,10 @@ class TestMama : public QObject {
     void loadResetsRunResultsButKeepsNiveau();
     void pictureComesBackInItsDesignState();
     void realGeneratorEndToEnd();
+    void moneyRaceRunsOutOnItsTimeBar();
+    void stopQuestionHoldsTheTime();
+    void noControlBox();
+    void refilledListStartsAtTheTop();
 };
 
 void TestMama::placementTable_data() {
@@ -656,6 +662,102 @@ void TestMama::realGeneratorEndToEnd() {
     QVERIFY(!random.ranOut());
     platform::Forms::unload(mama);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMama::moneyRaceRunsOutOnItsTimeBar() {
+    // "snel!" of booklet 5: ten seconds for the coins in 10 euros, then the explanation.
+    platform::ScriptedRandom random{0.9f, 0.7f, 0.7f, 0.7f, 0.0f};
+    Kalvoro kalvoro(random);
+    kalvoro.globalen.pakketnaam = boekjeseditie;
+    kalvoro.globalen.onderdeelcode = "boekje05";
+    auto* mama = new Mama(kalvoro);
+    platform::Forms::show(mama);
+    mama->presentatielijst->setCurrentRow(4);
+    QCOMPARE(mama->presentatielijst->currentItem()->text(), QString("snel!"));
+    mama->presentatielijst_DblClick();
+    QVERIFY(!random.ranOut());
+    QCOMPARE(mama->alternatief[1]->text(), QString(" 1.000"));
+    QVERIFY(mama->Timer1.isActive());
+    const auto& plaatje = kalvoro.mama.plaatje;
+    const auto& geel = plaatje.items().back();
+    QCOMPARE(geel.color, paletteColor(14));
+    QCOMPARE(geel.p1, QPointF(1700, 1100));
+    QCOMPARE(geel.p2, QPointF(3500, 1400));
+    for (int t = 1; t <= 9; ++t)
+        mama->Timer1_Timer();
+    QCOMPARE(plaatje.items().back().p2, QPointF(3500, 1450));
+    QVERIFY(!plaatje.texts().contains("Jammer....!"));
+    mama->Timer1_Timer();
+    QVERIFY(plaatje.texts().contains("Jammer....!"));
+    QVERIFY(!mama->Timer1.isActive());
+    QCOMPARE(mama->bericht[1]->text(), QString("In een euro zitten 100 eurocenten, dus"));
+    QCOMPARE(kalvoro.globalen.driefout, qint16(1));
+    platform::Forms::unload(mama);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// While "Wil je echt stoppen?" is open the exercise's time stands still; No changes nothing.
+void TestMama::stopQuestionHoldsTheTime() {
+    bool stilTijdensVraag = false;
+    qint16 tijdNaVraag = -1;
+    MamaActions acties;
+    Fixture* fixture = nullptr;
+    acties.stoppen = [&](Mama& mama) {
+        stilTijdensVraag = mama.Timer1.isPaused();
+        QTest::qWait(1400); // longer than a tick: the question stays open a while
+        tijdNaVraag = fixture->kalvoro.mama.tijdteller;
+    };
+    Fixture f({0.0f}, "boekje01", boekjeseditie, std::move(acties));
+    fixture = &f;
+    f.start(0, &metTijd);
+    f.mama->Timer1_Timer();
+    f.mama->Timer1_Timer();
+    QTest::mouseClick(f.mama->stopteken, Qt::LeftButton);
+    QVERIFY(stilTijdensVraag);
+    QCOMPARE(tijdNaVraag, qint16(2));
+    QCOMPARE(f.kalvoro.mama.tijdteller, qint16(2));
+    QVERIFY(f.mama->Timer1.isActive());
+    QVERIFY(!f.mama->Timer1.isPaused());
+    // The time runs on afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(f.kalvoro.mama.tijdteller, qint16(3), 3000);
+    f.mama->knop_Click(1);
+
+    // Without a time bar the question starts no clock.
+    f.start(0, &tips);
+    QTest::mouseClick(f.mama->stopteken, Qt::LeftButton);
+    QVERIFY(!f.mama->Timer1.isActive());
+}
+
+// The exercise form has no control box: the desktop cannot close, minimise or maximise it.
+void TestMama::noControlBox() {
+    Fixture f;
+    const Qt::WindowFlags vlaggen = f.mama->windowFlags();
+    QVERIFY(vlaggen & Qt::WindowTitleHint);
+    QVERIFY(!(vlaggen & Qt::WindowCloseButtonHint));
+    QVERIFY(!(vlaggen & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(vlaggen & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.mama->windowHandle());
+    QCloseEvent verzoek; // Alt+F4 or the window menu
+    QCoreApplication::sendEvent(f.mama->windowHandle(), &verzoek);
+    QVERIFY(platform::Forms::isLoaded(f.mama));
+    QVERIFY(f.mama->isVisible());
+}
+
+// The score sheet empties the list and activation fills it again, before the list has been laid
+// out anew: the refilled list shows its first line at the top.
+void TestMama::refilledListStartsAtTheTop() {
+    Fixture f({}, "boekje01");
+    QListWidget* lijst = f.mama->presentatielijst;
+    QCoreApplication::processEvents();
+    lijst->scrollToBottom();
+    QCoreApplication::processEvents();
+    if (lijst->verticalScrollBar()->value() == 0) QSKIP("the list fits without scrolling here");
+    lijst->clear();
+    lijst->update();
+    f.mama->Form_Activate();
+    QCoreApplication::processEvents();
+    QCOMPARE(lijst->verticalScrollBar()->value(), 0);
+    QCOMPARE(lijst->indexAt(QPoint(2, 2)).row(), 0);
 }
 
 QTEST_MAIN(TestMama)

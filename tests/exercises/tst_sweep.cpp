@@ -12,15 +12,21 @@
 namespace {
 
 // Generators whose exercise may show two equal answer texts.
-const QSet<QString> magGelijkeAntwoorden{
-    QStringLiteral("B_vlakjes_03_03_click"),
-};
+const QSet<QString> magGelijkeAntwoorden{};
 
 // Generators whose drawing reaches further past the picture's edge than a stroke's width,
 // with how far (twips). The picture clips it.
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
+    {QStringLiteral("L_betegelen_10_12_click"), 300},
+    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
+    // below the picture.
+    {QStringLiteral("B_inhoud_08_17_click"), 8500},
+    {QStringLiteral("M_worst_08_17_click"), 4200},
+    {QStringLiteral("L_marathon_03_03_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
+    {QStringLiteral("B_spaarpot_05_07_click"), 500},  // our font is wider than the one the lines were set for
+    {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("M_behangen_07_09_click"), 900},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
 };
@@ -29,6 +35,16 @@ const QHash<QString, int> marges{
 // kind), with the largest value they leave; the next exercise starts from it.
 const QHash<QString, int> eigenNiveau{
     {QStringLiteral("M_draad_07_12_click"), 2},
+};
+
+// Generators that use niveau as a range of their own instead of wrapping it to 1: a value
+// outside laag..hoog becomes terug.
+struct Bereik {
+    int laag, hoog, terug;
+};
+const QHash<QString, Bereik> eigenBereik{
+    {QStringLiteral("L_in_woorden_00_11_click"), {2, 10, 2}},
+    {QStringLiteral("M_in_elkaar_00_13_click"), {1, 10, 2}},
 };
 
 // The explanation commands with the number of numeric fields before any text field; a field
@@ -110,8 +126,28 @@ void TestSweep::everyGenerator() {
     QVERIFY(g);
 
     // The number of variants: the first niveau the generator sets back to 1.
-    int varianten = eigenNiveau.contains(naam) ? 1 : 0;
-    if (varianten == 0) {
+    int varianten = 0;
+    const auto bereik = eigenBereik.constFind(naam);
+    const auto verwachtNa = [&](int niveau) {
+        if (bereik != eigenBereik.cend())
+            return niveau < bereik->laag || niveau > bereik->hoog ? bereik->terug : niveau;
+        return niveau > varianten ? 1 : niveau;
+    };
+    if (bereik != eigenBereik.cend()) {
+        varianten = bereik->hoog;
+        platform::SeededRandom random(1);
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        for (int k = 0; k <= bereik->hoog + 2; ++k) {
+            prepareExercise(o);
+            o.niveau = k;
+            g(o);
+            QVERIFY2(o.niveau == verwachtNa(k),
+                     qPrintable(QStringLiteral("niveau %1 became %2").arg(k).arg(o.niveau)));
+        }
+    } else if (eigenNiveau.contains(naam)) {
+        varianten = 1;
+    } else {
         platform::SeededRandom random(1);
         platform::Picture plaatje;
         Oefening o(random, plaatje);
@@ -140,7 +176,7 @@ void TestSweep::everyGenerator() {
         for (int stap = 0; stap <= varianten; ++stap) {
             prepareExercise(o);
             o.niveau += 1;
-            const int verwacht = o.niveau > varianten ? 1 : o.niveau;
+            const int verwacht = verwachtNa(o.niveau);
             for (int i = 1; i <= 4; ++i)
                 o.antwoord(i) = QStringLiteral("oud");
             g(o);

@@ -154,6 +154,8 @@ void TestTitleLists::catalogueIsSortedAndFindsBuiltGenerators() {
     for (const Lijst& l : fixedLists())
         for (const Titel& t : l.titels)
             listed.insert(QLatin1String(t.generator));
+    // A complete exercise that no title runs: "cirkel (2)" of task 13 runs the ratio exercise.
+    listed.insert(QStringLiteral("L_cirkel_2_00_13_click"));
     for (const QString& n : names) {
         QVERIFY2(listed.contains(n), qPrintable(n));
         QVERIFY(generatorByName(n) != nullptr);

@@ -1,6 +1,11 @@
 #include "platform/forms.h"
 #include "platform/twips.h"
 
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -61,8 +66,18 @@ class TestForms : public QObject {
     void controlArrayIndexing();
     void wrapButtonBreaksItsCaption_data();
     void wrapButtonBreaksItsCaption();
+    void wrapButtonShrinksOnlyWhatDoesNotFit_data();
+    void wrapButtonShrinksOnlyWhatDoesNotFit();
     void wrapButtonKeepsItsMargins();
     void disabledWrapButtonGreysItsCaption();
+    void ownedFormStaysInFrontOfItsOwner();
+    void decorations_data();
+    void decorations();
+    void minimisedFormComesBack();
+    void unloadWaitsForTheBoxesOverTheForm();
+    void frameCaptionStandsOnTheEdge();
+    void optionIndicatorGrowsWithTheForms();
+    void noCursorBandWithoutSelection();
 };
 
 void TestForms::showLoadsOnceAndActivates() {
@@ -140,38 +155,67 @@ void TestForms::wrapButtonBreaksItsCaption_data() {
     QTest::addColumn<QString>("opschrift");
     QTest::addColumn<int>("breedte");
     QTest::addColumn<int>("hoogte");
-    QTest::addColumn<int>("wrap");
     QTest::addColumn<int>("regels");
-    QTest::newRow("two words on a tall button")
-        << "mannetje/ vrouwtje" << 1005 << 615 << int(QTextOption::WordWrap) << 2;
-    QTest::newRow("one short word") << "staaf" << 1515 << 375 << int(QTextOption::WordWrap) << 1;
-    // A word wider than the button only breaks where the wrap mode allows it.
-    QTest::newRow("long word, words only")
-        << "aantalopgavengedaan" << 1095 << 735 << int(QTextOption::WordWrap) << 1;
-    QTest::newRow("long word, anywhere")
-        << "aantalopgavengedaan" << 1095 << 735 << int(QTextOption::WrapAtWordBoundaryOrAnywhere) << 2;
+    QTest::newRow("two words on a tall button") << "mannetje/ vrouwtje" << 1005 << 615 << 2;
+    QTest::newRow("one short word") << "staaf" << 1515 << 375 << 1;
+    // One word wider than the button: never broken inside, whatever its size.
+    QTest::newRow("long word") << "aantalopgavengedaan" << 1095 << 735 << 1;
+    QTest::newRow("two words, too low for two lines") << "selectie toevoegen" << 975 << 255 << 1;
 }
 
 void TestForms::wrapButtonBreaksItsCaption() {
     QFETCH(QString, opschrift);
     QFETCH(int, breedte);
     QFETCH(int, hoogte);
-    QFETCH(int, wrap);
     QFETCH(int, regels);
     QWidget ouder;
-    platform::WrapButton knop(opschrift, &ouder, static_cast<QTextOption::WrapMode>(wrap));
+    platform::WrapButton knop(opschrift, &ouder);
     QCOMPARE(knop.text(), opschrift);
     QCOMPARE(knop.focusPolicy(), Qt::TabFocus);
-    QCOMPARE(regelsGetekend(teken(knop, breedte, hoogte), knop.font()), regels);
+    const QImage beeld = teken(knop, breedte, hoogte);
+    QCOMPARE(regelsGetekend(beeld, knop.captionFont()), regels);
+    // All of the caption stands inside the button, clear of its edges.
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x : {0, 1, beeld.width() - 2, beeld.width() - 1})
+            QVERIFY2(!isRood(beeld.pixel(x, y)), qPrintable(QString::number(x)));
+}
+
+void TestForms::wrapButtonShrinksOnlyWhatDoesNotFit_data() {
+    QTest::addColumn<QString>("opschrift");
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<bool>("kleiner");
+    QTest::newRow("fits") << "selectie toevoegen" << 975 << 495 << false;
+    QTest::newRow("a word too wide") << "aantalopgavengedaan" << 1095 << 735 << true;
+    QTest::newRow("lines too many") << "selectie toevoegen" << 975 << 255 << true;
+}
+
+void TestForms::wrapButtonShrinksOnlyWhatDoesNotFit() {
+    QFETCH(QString, opschrift);
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    QFETCH(bool, kleiner);
+    QWidget ouder;
+    platform::WrapButton knop(opschrift, &ouder);
+    knop.setGeometry(platform::twipRect(0, 0, breedte, hoogte));
+    const QFont gewoon = knop.font(), getekend = knop.captionFont();
+    QCOMPARE(getekend.pixelSize() < gewoon.pixelSize(), kleiner);
+    QCOMPARE(getekend.family(), gewoon.family());
+    QCOMPARE(getekend.bold(), gewoon.bold());
+    // What it is drawn in fits the button, between its margins.
+    const QRect binnen = knop.rect().marginsRemoved(QMargins(2, 2, 2, 2));
+    const QRect nodig =
+        QFontMetrics(getekend).boundingRect(binnen, Qt::AlignCenter | Qt::TextWordWrap, opschrift);
+    QVERIFY(nodig.width() <= binnen.width());
+    QVERIFY(nodig.height() <= binnen.height());
 }
 
 void TestForms::wrapButtonKeepsItsMargins() {
     QWidget ouder;
     const int rand = platform::px(300);
-    platform::WrapButton knop(QStringLiteral("selectie toevoegen"), &ouder, QTextOption::WordWrap,
-                              QMargins(rand, 0, rand, 0));
+    platform::WrapButton knop(QStringLiteral("selectie toevoegen"), &ouder, QMargins(rand, 0, rand, 0));
     const QImage beeld = teken(knop, 1500, 495);
-    QCOMPARE(regelsGetekend(beeld, knop.font()), 2);
+    QCOMPARE(regelsGetekend(beeld, knop.captionFont()), 2);
     for (int y = 0; y < beeld.height(); ++y)
         for (int x = 0; x < beeld.width(); ++x)
             if (x < rand || x >= beeld.width() - rand)
@@ -183,6 +227,183 @@ void TestForms::disabledWrapButtonGreysItsCaption() {
     platform::WrapButton knop(QStringLiteral("als toets bewaren"), &ouder);
     knop.setEnabled(false);
     QCOMPARE(regelsGetekend(teken(knop, 3135, 495), knop.font()), 0);
+}
+
+void TestForms::ownedFormStaysInFrontOfItsOwner() {
+    auto* achtergrond = new Proef("achtergrond");
+    platform::Forms::show(achtergrond);
+    QCOMPARE(achtergrond->windowType(), Qt::Window);
+    auto* werk = new platform::Form(2000, 1000, achtergrond);
+    QVERIFY(werk->isWindow());
+    // A dialog-type window with a parent is what the window manager is told belongs to it.
+    QCOMPARE(werk->windowType(), Qt::Dialog);
+    werk->setDecoration(platform::Form::Decoration::Caption);
+    QCOMPARE(werk->windowType(), Qt::Dialog);
+    platform::Forms::show(werk);
+    QVERIFY(werk->windowHandle());
+    QCOMPARE(werk->windowHandle()->transientParent(), achtergrond->windowHandle());
+    platform::Forms::unload(achtergrond);
+    opruimen();
+}
+
+void TestForms::decorations_data() {
+    using D = platform::Form::Decoration;
+    QTest::addColumn<int>("soort");
+    QTest::addColumn<bool>("titel");
+    QTest::addColumn<bool>("sluitknop");
+    QTest::addColumn<bool>("rand");
+    QTest::newRow("border") << int(D::Border) << false << false << true;
+    QTest::newRow("caption") << int(D::Caption) << true << false << true;
+    QTest::newRow("caption and close") << int(D::CaptionAndClose) << true << true << true;
+    QTest::newRow("none") << int(D::None) << false << false << false;
+}
+
+void TestForms::decorations() {
+    QFETCH(int, soort);
+    QFETCH(bool, titel);
+    QFETCH(bool, sluitknop);
+    QFETCH(bool, rand);
+    auto* form = new Proef("form");
+    form->setDecoration(static_cast<platform::Form::Decoration>(soort));
+    const Qt::WindowFlags f = form->windowFlags();
+    QVERIFY(f & Qt::CustomizeWindowHint);
+    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(bool(f & Qt::WindowTitleHint), titel);
+    QCOMPARE(bool(f & Qt::WindowCloseButtonHint), sluitknop);
+    QCOMPARE(!(f & Qt::FramelessWindowHint), rand);
+    platform::Forms::show(form);
+    gebeurd.clear();
+    // The desktop's close request (a close box, Alt+F4) reaches the window, not the form.
+    QPointer<Proef> p(form);
+    QCloseEvent verzoek;
+    QCoreApplication::sendEvent(form->windowHandle(), &verzoek);
+    QCOMPARE(platform::Forms::isLoaded(form), !sluitknop);
+    QCOMPARE(gebeurd, sluitknop ? QStringList{"form:unload"} : QStringList{});
+    // Code still unloads it.
+    if (p) platform::Forms::unload(form);
+    opruimen();
+    QVERIFY(!p);
+}
+
+void TestForms::minimisedFormComesBack() {
+    auto* form = new Proef("form");
+    platform::Forms::show(form);
+    form->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!(form->windowState() & Qt::WindowMinimized));
+    QVERIFY(form->isVisible());
+    platform::Forms::unload(form);
+    opruimen();
+}
+
+void TestForms::unloadWaitsForTheBoxesOverTheForm() {
+    auto* achtergrond = new Proef("achtergrond");
+    platform::Forms::show(achtergrond);
+    auto* werk = new Proef("werk");
+    werk->setParent(achtergrond, Qt::Dialog);
+    platform::Forms::show(werk);
+    QPointer<Proef> a(achtergrond), w(werk);
+    auto* vraag = new QWidget(werk, Qt::Dialog); // a box over the form, over which a second box opens
+    {
+        const platform::ModalGuard eerste(werk);
+        {
+            const platform::ModalGuard tweede(vraag);
+            QVERIFY(platform::ModalGuard::ownsOpenBox(werk));
+            QVERIFY(platform::ModalGuard::ownsOpenBox(achtergrond));
+            // Under the boxes the form and its owner are unloaded, as a handler may do.
+            platform::Forms::unload(werk);
+            platform::Forms::unload(achtergrond);
+            opruimen();
+            QVERIFY(w && a);
+            QVERIFY(!platform::Forms::isLoaded(werk));
+        }
+        opruimen();
+        QVERIFY(w && a);
+    }
+    QVERIFY(!platform::ModalGuard::ownsOpenBox(werk));
+    opruimen();
+    QVERIFY(!w && !a);
+}
+
+void TestForms::frameCaptionStandsOnTheEdge() {
+    QWidget ouder;
+    platform::fillBackground(&ouder, QColor(255, 255, 192));
+    ouder.resize(400, 200);
+    auto* frame = new platform::Frame(QStringLiteral("DEEL 1"), &ouder);
+    frame->setFont(platform::formFont(12, true));
+    platform::setTextColor(frame, Qt::red);
+    frame->setGeometry(10, 10, 300, 150);
+    const QImage beeld = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The top edge: the first row with a long run of the edge's grey.
+    int rand = -1;
+    for (int y = 0; y < beeld.height() && rand < 0; ++y) {
+        int grijs = 0;
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixel(x, y) == qRgb(128, 128, 128)) ++grijs;
+        if (grijs > beeld.width() / 2) rand = y;
+    }
+    QVERIFY(rand > 0);
+    // The caption's ink stands above and below that edge, and the edge stops for it.
+    int boven = -1, onder = -1, links = beeld.width(), rechts = -1;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (isRood(beeld.pixel(x, y))) {
+                if (boven < 0) boven = y;
+                onder = y;
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    QVERIFY(boven >= 0);
+    QVERIFY2(boven < rand && onder > rand,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(boven).arg(rand).arg(onder)));
+    for (int x = links; x <= rechts; ++x)
+        QVERIFY(beeld.pixel(x, rand) != qRgb(128, 128, 128));
+}
+
+void TestForms::optionIndicatorGrowsWithTheForms() {
+    const double schaal = platform::twipScale();
+    QWidget ouder;
+    QRadioButton* optie = platform::makeOption(&ouder, QStringLiteral("ZENTALIS"), 12, true);
+    auto maat = [optie] {
+        return optie->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, optie);
+    };
+    platform::setTwipScale(1.0 / 15);
+    const int gewoon = maat();
+    platform::setTwipScale(2.0 / 15);
+    const int dubbel = maat();
+    platform::setTwipScale(schaal);
+    QVERIFY(gewoon > 4);
+    QVERIFY2(qAbs(dubbel - 2 * gewoon) <= 1, qPrintable(QStringLiteral("%1 %2").arg(gewoon).arg(dubbel)));
+    // The caption's font is the form's, of the size asked.
+    QCOMPARE(optie->font().pixelSize(), platform::formFont(12, true).pixelSize());
+    QVERIFY(optie->font().bold());
+}
+
+void TestForms::noCursorBandWithoutSelection() {
+    QListWidget lijst;
+    lijst.addItems({QStringLiteral("procenten"), QStringLiteral("breuken")});
+    lijst.resize(200, 100);
+    const QModelIndex eerste = lijst.model()->index(0, 0);
+    auto teken = [&lijst, &eerste](QAbstractItemDelegate* delegate, QStyle::State extra) {
+        QStyleOptionViewItem optie;
+        optie.initFrom(&lijst);
+        optie.rect = QRect(0, 0, 200, 20);
+        optie.state |= QStyle::State_Enabled | QStyle::State_Active | extra;
+        QImage beeld(200, 20, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter painter(&beeld);
+        delegate->paint(&painter, optie, eerste);
+        return beeld;
+    };
+    QStyledItemDelegate gewoon;
+    if (teken(&gewoon, QStyle::State_HasFocus) == teken(&gewoon, {}))
+        QSKIP("this style draws no band for the keyboard cursor");
+    platform::showCursorOnlyWhenSelected(&lijst);
+    QAbstractItemDelegate* stil = lijst.itemDelegate();
+    // The cursor on a line nobody chose looks like any other line.
+    QCOMPARE(teken(stil, QStyle::State_HasFocus), teken(stil, {}));
+    // A chosen line still looks chosen.
+    QVERIFY(teken(stil, QStyle::State_Selected) != teken(stil, {}));
 }
 
 QTEST_MAIN(TestForms)

@@ -436,6 +436,8 @@ void TestScoreblad::pdfZonderPrinter() {
     QCOMPARE(dialogs.shown().size(), 1);
     QCOMPARE(dialogs.lastText(), QStringLiteral("Er is geen printer gevonden. Het blad is bewaard als ") +
                                      QDir::toNativeSeparators(bestand) + QStringLiteral("."));
+    // Titled as the program's other boxes are: with the edition.
+    QCOMPARE(dialogs.shown().last().title, boekjeseditie);
     QFile file(bestand);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 0);

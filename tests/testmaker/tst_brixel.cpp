@@ -17,16 +17,19 @@ using platform::Icon;
 namespace {
 
 // Scripted answers that also keep the default text of every name box, and that stop a test
-// whose script ran out: the name box asks again until it gets a name.
+// whose script ran out: the name box asks again until it gets a name. Name box number `enterOp`
+// (counted in `standaard`) is answered with Enter, which takes what the box offered.
 class Script : public platform::ScriptedDialogs {
   public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         standaard << defaultText;
         if (standaard.size() > 100) qFatal("the name box keeps coming back: the test script ran out");
+        if (standaard.size() == enterOp) return defaultText;
         return ScriptedDialogs::input(prompt, title, defaultText);
     }
     QStringList standaard;
+    int enterOp = 0;
 };
 
 QStringList teksten(const QListWidget* lijst) {
@@ -326,8 +329,8 @@ class TstBrixel : public QObject {
         QCOMPARE(bestanden(), (QStringList{"TOETS_BREUKEN", "TOETS_OUD", "TOETS_REKENEN"}));
     }
 
-    // A name that cannot be a file here is explained and asked again; nothing is written
-    // anywhere else, and the refused name is not offered later.
+    // A name that cannot be a file here is explained and asked again, offering what was typed;
+    // nothing is written anywhere else, and the refused name is not offered at later saves.
     void refusedNames_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("melding");
@@ -365,11 +368,39 @@ class TstBrixel : public QObject {
             QCOMPARE(shown.at(1).title, QString());
         }
         QVERIFY(shown.last().isInput);
-        QCOMPARE(script_->standaard, (QStringList{"", ""}));
+        QCOMPARE(script_->standaard, (QStringList{"", naam}));
         QCOMPARE(frm_->laatstetoetsnaam, QStringLiteral("GOED"));
         QCOMPARE(bestanden(), QStringList{"TOETS_GOED"});
         QCOMPARE(QDir(werkmap_->pad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"binnen"});
+    }
+
+    // After a refused name the box offers that name, not the first name saved: Enter there must
+    // not replace the first test without a question.
+    void refusedNameIsOfferedAgain() {
+        laden();
+        frm_->alles_toevoegen->click();
+        script_->type(QStringLiteral("breuken"));
+        frm_->bewaren->click();
+        const QByteArray eerste = leesBytes("TOETS_BREUKEN");
+        QVERIFY(!eerste.isEmpty());
+
+        frm_->alles_toevoegen->click(); // "Nog een keer toevoegen...?" Yes
+        script_->standaard.clear();
+        script_->type(QStringLiteral("../evil"));
+        script_->enterOp = 2;
+        script_->type(QStringLiteral("nieuw"));
+        frm_->bewaren->click();
+        QCOMPARE(script_->standaard, (QStringList{"BREUKEN", "../evil", "../evil"}));
+        QCOMPARE(leesBytes("TOETS_BREUKEN"), eerste);
+        QVERIFY(!leesBytes("TOETS_NIEUW").isEmpty());
+        QCOMPARE(frm_->laatstetoetsnaam, QStringLiteral("BREUKEN"));
+
+        // The next save offers the first name again, as always.
+        script_->standaard.clear();
+        script_->type(QStringLiteral("derde"));
+        frm_->bewaren->click();
+        QCOMPARE(script_->standaard, QStringList{"BREUKEN"});
     }
 
     // The file cannot be written (a directory has its name): told, and the lists show what is

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using platform::Answer;
@@ -249,6 +250,9 @@ class TestVavizuv : public QObject {
     void realGeneratorsEndToEnd();
     void closingTheStartPageEndsTheProgram();
     void stopSignNo();
+    void stopQuestionHoldsTheTime();
+    void newTestFormShowsAnEmptyPicture_data();
+    void newTestFormShowsAnEmptyPicture();
     // Last: a Yes ends the event loop, and Qt then refuses to start new ones in this process.
     void stopSignYes();
 
@@ -280,6 +284,8 @@ void TestVavizuv::startPageListsTheTests() {
     QVERIFY(s->isVisible());
     QCOMPARE(s->windowTitle(), QStringLiteral("MELTRON KALVORO KORVANE"));
     QCOMPARE(s->parentWidget(), run.programma.achtergrond());
+    // Told to the window manager as the background's own window, so it stays in front of it.
+    QCOMPARE(s->windowHandle()->transientParent(), run.programma.achtergrond()->windowHandle());
     QStringList getoond, bestanden;
     for (int i = 0; i < s->vavizuv_show->count(); ++i)
         getoond << s->vavizuv_show->item(i)->text();
@@ -446,6 +452,8 @@ void TestVavizuv::threeItemsToTheEnd() {
     QCOMPARE(run.beeindigd, 1);
 
     QCOMPARE(run.printer.documents.size(), 1);
+    // A box of the printer (no printer found) is titled as the test's own boxes.
+    QCOMPARE(run.printer.messageTitle(), QStringLiteral("toets: REKENEN"));
     QStringList blad;
     for (const auto& regel : run.printer.documents[0].pages[0].lines)
         blad << regel.text();
@@ -777,6 +785,8 @@ void TestVavizuv::anotherTestYes() {
     QPointer<Achtergrond> achtergrond = run.programma.achtergrond();
     QVERIFY(achtergrond);
     QCOMPARE(mama->parentWidget(), achtergrond.data());
+    s->move(s->pos() + QPoint(37, 23)); // wherever the pupil left it
+    const QPoint plek = s->pos();
 
     mama->knop_Click(1);
     mama->volgende_Click();
@@ -792,6 +802,7 @@ void TestVavizuv::anotherTestYes() {
     QVERIFY(!achtergrond);
     QVERIFY(s->isVisible());
     QCOMPARE(s->parentWidget(), nullptr);
+    QCOMPARE(s->pos(), plek);
     QCOMPARE(s->vavizuv_show->currentRow(), 1);
     QCOMPARE(s->vavizuv_show->count(), 2);
     QVERIFY(!s->klaar->isHidden());
@@ -993,6 +1004,71 @@ void TestVavizuv::stopSignNo() {
     QVERIFY(mama->knop[1]->isEnabled());
     QCOMPARE(run.uitslagen(2), (QStringList{"", ""}));
     QCOMPARE(run.beeindigd, 0);
+}
+
+// While "Wil je echt stoppen?" is open the item's time stands still, so no time-out can end the
+// test (and close its form) under the question; No changes nothing.
+void TestVavizuv::stopQuestionHoldsTheTime() {
+    Run run;
+    ToetsMama* mama = run.toets({snel, voetbal});
+    mama->Timer1_Timer();
+    mama->Timer1_Timer();
+    bool stil = false;
+    qint32 tijdNaVraag = -1;
+    run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown& box) {
+        if (box.text != QLatin1String("Wil je echt stoppen?")) return;
+        stil = mama->Timer1.isPaused();
+        QTest::qWait(1400); // the question stays open longer than a tick
+        tijdNaVraag = run.m().tijdteller;
+    };
+    run.dialogs.answer(Answer::No);
+    QTest::mouseClick(mama->stopteken, Qt::LeftButton);
+    QVERIFY(stil);
+    QCOMPARE(tijdNaVraag, 2);
+    QCOMPARE(run.meldingen(), (QStringList{"Vul eerst je naam in...", "Wil je echt stoppen?"}));
+    QVERIFY(mama->Timer1.isActive());
+    QVERIFY(!mama->Timer1.isPaused());
+    QVERIFY(mama->knop[1]->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(run.m().tijdteller, 3, 3000);
+    QCOMPARE(run.beeindigd, 0);
+}
+
+void TestVavizuv::newTestFormShowsAnEmptyPicture_data() {
+    QTest::addColumn<QByteArray>("tweede");
+    QTest::newRow("items left out") << toetsbestand::encode({"TAAK 8 - onbekend", voetbal});
+    QTest::newRow("empty file") << QByteArray();
+}
+
+// A new test form shows its picture as designed, not what the last test left in it, while its
+// first message is up.
+void TestVavizuv::newTestFormShowsAnEmptyPicture() {
+    QFETCH(QByteArray, tweede);
+    Run run;
+    toetsbestand::writeTest("TOETS_A", {huis});
+    schrijf("TOETS_B", tweede);
+    run.dialogs.type(QStringLiteral("Piet"));
+    ToetsMama* mama = run.kies(0);
+    QVERIFY(!run.m().plaatje.items().empty());
+    QVERIFY(!run.m().plaatje.backgroundBitmap().isEmpty());
+    run.dialogs.answer(Answer::Ok);  // the end
+    run.dialogs.answer(Answer::No);  // no print
+    run.dialogs.answer(Answer::Yes); // another test
+    mama->knop_Click(1);
+    opruimen();
+
+    std::size_t getekend = 1;
+    QString bitmap = QStringLiteral("?");
+    QColor achtergrond;
+    run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown&) {
+        if (getekend != 1) return;
+        getekend = run.m().plaatje.items().size();
+        bitmap = run.m().plaatje.backgroundBitmap();
+        achtergrond = run.m().plaatje.backColor();
+    };
+    run.kies(1);
+    QCOMPARE(getekend, std::size_t(0));
+    QCOMPARE(bitmap, QString());
+    QCOMPARE(achtergrond, QColor(Qt::white));
 }
 
 void TestVavizuv::stopSignYes() {

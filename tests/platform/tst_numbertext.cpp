@@ -367,4 +367,4 @@ void TestNumbers::charFromCodeOutsideTheCodePage() {
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)
-#include "tst_numbers.moc"
+#include "tst_numbertext.moc"

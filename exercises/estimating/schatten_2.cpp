@@ -1,0 +1,91 @@
+#include "exercises/estimating/estimating.h"
+
+#include "exercises/common/tekenen.h"
+#include "exercises/common/tekst.h"
+#include "exercises/estimating/verschillend.h"
+#include "platform/palette.h"
+
+using platform::Box;
+using platform::paletteColor;
+using tekst::getal;
+
+namespace {
+
+// "1.300 km", "325 km": a point before the last six characters of a longer text.
+QString kilometers(int n) {
+    QString t = getal(n) + " km";
+    if (t.size() > 6) t.insert(t.size() - 6, QLatin1Char('.'));
+    return t;
+}
+
+// A five-digit number as its first two digits, a point and its last three: "15.597".
+QString gegroepeerd(int n) {
+    return getal(n / 1000) + "." + QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// The odometer's wheels, 650 twips apart from x = 900.
+double wielX(int i) {
+    return 900 + 650 * i;
+}
+
+} // namespace
+
+void L_schatten_2_10_09_click(Oefening& o) {
+    const int variant = o.variant(2);
+    const bool perMaand = variant == 1;
+
+    auto& pic = o.plaatje;
+    pic.setBackColor(paletteColor(1));
+    pic.setForeColor(paletteColor(14));
+    pic.setFontSize(30);
+    pic.line(850, 550, 4150, 1450, paletteColor(14), Box::Filled);
+    for (int i = 0; i <= 4; ++i)
+        pic.line(wielX(i), 600, wielX(i) + 600, 1400, paletteColor(0), Box::Filled);
+    for (int i = 0; i <= 4; ++i)
+        tekenen::printOp(pic, wielX(i) + 140, 600, "0");
+
+    int jaar = 0, stand = 0, gemiddeld = 0;
+    for (;;) {
+        o.reseed();
+        gemiddeld = perMaand ? 500 + 100 * o.trek(79, 0) : 100 + 50 * o.trek(30, 0);
+        jaar = perMaand ? 12 * gemiddeld : 52 * gemiddeld;
+        const bool erboven = o.rnd() >= 0.5f;
+        stand = erboven ? jaar + 1 + o.trek(9, 0) : jaar - 1 - o.trek(9, 0);
+        // The wrong periods must give whole kilometres too.
+        const int anderePeriode = perMaand ? 52 : 12;
+        const int teWeinig = perMaand ? 10 : 48;
+        if (jaar % anderePeriode != 0 || jaar % teWeinig != 0) continue;
+        o.antwoord1 = kilometers(gemiddeld);
+        o.antwoord2 = kilometers(jaar / anderePeriode);
+        o.antwoord3 = kilometers(erboven ? gemiddeld + 100 : gemiddeld - 100);
+        o.antwoord4 = kilometers(jaar / teWeinig);
+        if (vierVerschillend(o)) break;
+    }
+
+    // The wheels used to roll up from 0 one value at a time; each is shown at its digit.
+    int rest = stand;
+    for (int i = 4; i >= 0; --i) {
+        pic.line(wielX(i), 600, wielX(i) + 600, 1400, paletteColor(0), Box::Filled);
+        tekenen::printOp(pic, wielX(i), 600, tekst::str(rest % 10));
+        rest /= 10;
+    }
+
+    o.vraagtekst = {"Iemand rijdt met zijn auto per",
+                    "jaar een afstand die je hiernaast",
+                    "op de kilometerteller",
+                    "weergegeven ziet.",
+                    "Hoeveel rijdt deze persoon",
+                    perMaand ? "gemiddeld ongeveer per maand?" : "gemiddeld ongeveer per week? "};
+
+    o.uitlegtekst = {"Het getal " + gegroepeerd(stand) + " ligt vlak bij het",
+                     "getal " + gegroepeerd(jaar) + ".",
+                     perMaand ? "Dit getal moet je delen door twaalf, want een"
+                              : "Dit getal moet je delen door 52, want een",
+                     perMaand ? "jaar heeft twaalf maanden." : "jaar heeft 52 weken.",
+                     "Zo kom je op " + o.antwoord1 + (perMaand ? " per maand." : " per week.")};
+
+    o.fouttekst2[1] = perMaand ? "Je hebt 't per week uitgerekend." : "Je hebt 't per maand uitgerekend.";
+    o.fouttekst3[1] = "Je zit er een beetje naast.";
+    o.fouttekst4 = {"Ben jij er soms van uit gegaan dat een jaar",
+                    perMaand ? "tien maanden heeft?" : "48 weken heeft?"};
+}

@@ -1,0 +1,51 @@
+#include "exercises/fractions/gemengdesom.h"
+
+#include "exercises/common/tekenen.h"
+#include "exercises/common/tekst.h"
+#include "exercises/fractions/breuken.h"
+#include "platform/palette.h"
+
+using breuken::cijfers;
+using tekenen::printOp;
+using tekst::str;
+
+namespace gemengdesom {
+
+Gemengd trek(Oefening& o, int heelAantal, int heelVan, int tellerAantal) {
+    Gemengd g;
+    g.heel = o.trek(heelAantal, heelVan);
+    const int teller = o.trek(tellerAantal, 2);
+    g.getrokkenNoemer = teller + 1 + o.trek(10, 0);
+    const breuken::Breuk b = breuken::vereenvoudigd(teller, g.getrokkenNoemer);
+    g.teller = b.teller;
+    g.noemer = b.noemer;
+    return g;
+}
+
+void tekenSom(platform::Picture& pic, const Opmaak& opmaak, const Gemengd& een, const Gemengd& twee,
+              int uitkomst) {
+    const QColor geel = platform::paletteColor(14);
+    pic.setDrawWidth(2);
+    pic.setBackColor(platform::paletteColor(1));
+    pic.setForeColor(geel);
+    pic.setFontSize(20);
+    printOp(pic, opmaak.xHeel1, 300, str(een.heel));
+    pic.setFontSize(15);
+    printOp(pic, 750 - 100 * (cijfers(een.teller) - 2), 150, str(een.teller));
+    pic.line(opmaak.xStreep1, 530, opmaak.xStreep1 + 400, 530, geel);
+    printOp(pic, 750 - 100 * (cijfers(een.noemer) - 2), 550, str(een.noemer));
+    pic.setFontSize(20);
+    printOp(pic, 1600, 300, opmaak.teken);
+    printOp(pic, 2200, 300, str(twee.heel));
+    pic.setFontSize(15);
+    printOp(pic, 2500 - 100 * (cijfers(twee.teller) - 2), 150, str(twee.teller));
+    pic.line(opmaak.xStreep2, 530, opmaak.xStreep2 + 400, 530, geel);
+    printOp(pic, 2500 - 100 * (cijfers(twee.noemer) - 2), 550, str(twee.noemer));
+    pic.setFontSize(20);
+    printOp(pic, 3400, 300, QStringLiteral("="));
+    printOp(pic, 4000, 300, str(uitkomst));
+    pic.setFontSize(15);
+    printOp(pic, 4600 + 130 * (cijfers(uitkomst) - 2), 300, QStringLiteral(".."));
+}
+
+} // namespace gemengdesom

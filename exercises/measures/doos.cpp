@@ -1,0 +1,130 @@
+#include "exercises/measures/measures.h"
+
+#include "exercises/common/tekenen.h"
+#include "exercises/common/tekst.h"
+#include "platform/palette.h"
+
+using platform::paletteColor;
+using tekst::getal;
+using tekst::str;
+
+void L_doos_08_17_click(Oefening& o) {
+    const int variant = o.variant(4);
+    auto& pic = o.plaatje;
+    o.reseed();
+
+    const int kleuren[4] = {14, 12, 11, 10};
+    const QColor kleur = paletteColor(kleuren[variant - 1]);
+    pic.setBackColor(paletteColor(0));
+    pic.setDrawWidth(1);
+    pic.setDrawStyle(platform::Solid);
+    pic.line(1200, 700, 3700, 1700, kleur, platform::Box::Outline);
+    pic.line(1200, 700, 1900, 400, kleur);
+    pic.line(3700, 700, 4400, 400, kleur);
+    pic.line(3700, 1700, 4400, 1400, kleur);
+    pic.line(1900, 400, 4400, 400, kleur);
+    pic.line(4400, 400, 4400, 1400, kleur);
+    pic.setDrawStyle(platform::DashDot);
+    pic.line(1900, 400, 1900, 1400, kleur);
+    pic.line(1200, 1700, 1900, 1400, kleur);
+    pic.line(1900, 1400, 4400, 1400, kleur);
+    pic.setDrawStyle(platform::Solid);
+
+    // Sizes in dm.
+    int hoogte = 0, lengte = 0, diepte = 0, inhoud = 0, ribben = 0;
+    for (;;) {
+        o.reseed();
+        hoogte = o.trek(3, 1);
+        lengte = o.trek(4, 3);
+        diepte = o.trek(4, 2);
+        inhoud = hoogte * diepte * lengte;
+        ribben = 2 * (diepte + lengte + hoogte);
+        const bool passend = 2 * lengte >= 3 * diepte && inhoud < 100 && ribben < 100 && inhoud >= 10 &&
+                             ribben >= 10 && inhoud != ribben;
+        if (passend) break;
+    }
+
+    const bool inCm = variant <= 2;
+    const int schaal = inCm ? 10 : 1;
+    pic.setFontSize(10);
+    pic.setBold(false);
+    pic.setForeColor(paletteColor(15));
+    tekenen::printOp(pic, 800, 1100, str(hoogte * schaal));
+    tekenen::printOp(pic, 1250, 300, str(diepte * schaal));
+    tekenen::printOp(pic, 2300, 1750, str(lengte * schaal));
+
+    o.vraagtekst[1] = "Rechts zie je een doos";
+    o.vraagtekst[2] = "met bepaalde afmetingen.";
+    o.vraagtekst[3] = inCm ? "De gegeven maten zijn in cm." : "De gegeven maten zijn in dm.";
+    o.vraagtekst[5] = "Hoe groot is de inhoud van deze";
+    o.vraagtekst[6] = "doos?";
+
+    const QString drie = tekst::teken(179);
+    const QString v = getal(inhoud);
+    const QString p = getal(ribben);
+    QString goed, fout;
+    QString duizend; // cm³ and mL are the dm³ followed by ".000"
+    switch (variant) {
+    case 1:
+        goed = " dm" + drie;
+        fout = " cm" + drie;
+        break;
+    case 2:
+        goed = " liter";
+        fout = " mL";
+        break;
+    case 3:
+        duizend = ".000";
+        goed = " cm" + drie;
+        fout = " dm" + drie;
+        break;
+    default:
+        duizend = ".000";
+        goed = " mL";
+        fout = " liter";
+        break;
+    }
+    const QString antwoord = v + duizend + goed;
+
+    o.uitlegtekst[1] = "De inhoud bereken je volgens de formule:";
+    o.uitlegtekst[2] = "lengte x breedte x hoogte.";
+    if (inCm) {
+        o.uitlegtekst[3] = "In dit geval is het makkelijker om van de";
+        o.uitlegtekst[4] = "centimeters eerst decimeters te maken.";
+    } else {
+        o.uitlegtekst[3] = "Je kunt 't beste van de decimeters eerst";
+        o.uitlegtekst[4] = "centimeters maken.";
+    }
+    const QString maten = str(lengte) + " x" + str(diepte) + " x" + str(hoogte) + " =" + str(inhoud);
+    const QString maten10 =
+        str(10 * lengte) + " x" + str(10 * diepte) + " x" + str(10 * hoogte) + " =" + str(inhoud);
+    switch (variant) {
+    case 1:
+        o.uitlegtekst[5] = "De inhoud is dan:" + maten + " dm" + drie + ".";
+        break;
+    case 2:
+        o.uitlegtekst[5] = "De inhoud is dus:" + maten + " dm" + drie + " = " + antwoord + ".";
+        break;
+    case 3:
+        o.uitlegtekst[5] = "De inhoud is dan:" + maten10 + ".000 cm" + drie + ".";
+        break;
+    default:
+        o.uitlegtekst[5] = "De inhoud is dan:" + maten10 + ".000 cm" + drie + " = " + antwoord + ".";
+        break;
+    }
+
+    if (variant % 2 == 0) {
+        o.fouttekst2 = {"De inhoudsmaat is niet goed."};
+        o.fouttekst3 = {"Heb je soms een omtrek berekend?", "Je had de inhoud moeten berekenen."};
+        o.fouttekst4 = {"Het getal is fout. Ook de inhoudsmaat ", "is niet goed."};
+    } else {
+        o.fouttekst2 = {"De inhoudsmaat klopt niet."};
+        o.fouttekst3 = {"Heb je een omtrek uitgerekend?", "Je moet de inhoud berekenen."};
+        o.fouttekst4 = {"Het getal is fout en de inhoudsmaat ook."};
+    }
+
+    o.antwoord1 = antwoord;
+    o.antwoord2 = v + duizend + fout;
+    o.antwoord3 = p + duizend + goed;
+    o.antwoord4 = p + duizend + fout;
+}

@@ -1,0 +1,64 @@
+#include "exercises/time/time.h"
+
+#include "exercises/common/tekenen.h"
+#include "exercises/common/tekst.h"
+#include "platform/palette.h"
+
+using platform::Box;
+using platform::paletteColor;
+using tekst::str;
+
+namespace {
+
+struct Eenheid {
+    const char* meervoud;
+    const char* enkelvoud;
+    const char* kleiner;
+    int factor;
+    int seconden;
+};
+
+const Eenheid eenheden[5] = {
+    {"jaren", "jaar", "maanden", 12, 9},      {"weken", "week", "dagen", 7, 9},
+    {"dagen", "dag", "uren", 24, 15},         {"uren", "uur", "minuten", 60, 9},
+    {"minuten", "minuut", "seconden", 60, 9},
+};
+
+} // namespace
+
+void M_snel_06_04_click(Oefening& o) {
+    const int variant = o.variant(5);
+    const Eenheid& eenheid = eenheden[variant - 1];
+    const QString meervoud = QLatin1String(eenheid.meervoud);
+    const QString kleiner = QLatin1String(eenheid.kleiner);
+    const int f = eenheid.factor;
+
+    o.reseed();
+    const int n = o.trek(8, 2);
+    o.tijdslimiet = static_cast<qint16>(eenheid.seconden);
+
+    // 2, 4 and 6 below or above: always four different, always positive.
+    const int goed = n * f;
+    o.antwoord1 = str(goed);
+    o.antwoord2 = str(goed - 2 + 4 * o.trek(2, 0));
+    o.antwoord3 = str(goed - 4 + 8 * o.trek(2, 0));
+    o.antwoord4 = str(goed - 6 + 12 * o.trek(2, 0));
+
+    o.vraagtekst[2] = "Kijk hiernaast...";
+    o.vraagtekst[4] = "Je hebt niet veel tijd!";
+
+    auto& pic = o.plaatje;
+    pic.setBackColor(paletteColor(0));
+    pic.setCurrent(900, 500);
+    pic.setFontSize(15);
+    pic.setForeColor(paletteColor(14));
+    pic.print(str(n) + " " + meervoud + " = ... " + kleiner + "?");
+    // The same bar the dispatcher draws for this limit, so its blackening covers this one.
+    const int limiet = eenheid.seconden;
+    pic.lineStep(2700 - 100 * limiet, 1100, 200 * (limiet - 1), 300, paletteColor(14), Box::Filled);
+
+    o.uitlegtekst = {
+        "E" + tekst::teken(233) + "n " + eenheid.enkelvoud + " bestaat uit" + str(f) + " " + kleiner + ".",
+        "Dan hebben" + str(n) + " " + meervoud + str(n) + " keer zo veel " + kleiner + ".",
+        "Je moet dus vermenigvuldigen:" + str(n) + " x" + str(f) + " =" + o.antwoord1 + " " + kleiner + "."};
+}

@@ -1,0 +1,285 @@
+#include "exercises/numbers/numbers.h"
+#include "generatortest.h"
+#include "platform/palette.h"
+
+using platform::paletteColor;
+using platform::PictureItem;
+
+namespace {
+
+struct Geprint {
+    QString tekst;
+    QPointF plek;
+};
+
+QList<Geprint> teksten(const platform::Picture& pic) {
+    QList<Geprint> lijst;
+    for (const PictureItem& item : pic.items())
+        if (item.kind == PictureItem::Kind::Text) lijst.append({item.text, item.p1});
+    return lijst;
+}
+
+// The text printed at (x, y), or "?" when there is none.
+QString op(const QList<Geprint>& lijst, double x, double y) {
+    for (const Geprint& g : lijst)
+        if (g.plek == QPointF(x, y)) return g.tekst;
+    return QStringLiteral("?");
+}
+
+void lijnenEnLetters(const platform::Picture& pic, double grootte, const QString& letters) {
+    QList<QPointF> lijnen;
+    for (const PictureItem& item : pic.items())
+        if (item.kind == PictureItem::Kind::Line) {
+            lijnen << item.p1;
+            QCOMPARE(item.p2, item.p1 + QPointF(1000, 0));
+            QCOMPARE(item.color, paletteColor(1));
+            QCOMPARE(item.drawWidth, 2);
+        }
+    QCOMPARE(lijnen, (QList<QPointF>{{400, 1300}, {1600, 1300}, {2800, 1300}, {4000, 1300}}));
+    const PictureItem& laatste = pic.items().back();
+    QCOMPARE(laatste.text, letters);
+    QCOMPARE(laatste.p1, QPointF(800, 1400));
+    QCOMPARE(laatste.fontSize, grootte);
+    QCOMPARE(laatste.color, paletteColor(12));
+    QCOMPARE(pic.drawWidth(), 1);
+}
+
+const QStringList optellingen{"OPTELLING A", "OPTELLING B", "OPTELLING C", "OPTELLING D"};
+
+} // namespace
+
+class TestOnderElkaar : public QObject {
+    Q_OBJECT
+  private slots:
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void wholeNumberTexts_data();
+    void wholeNumberTexts();
+    void decimalsThirdRight();
+    void decimalsFirstWithTwoDigits();
+    void decimalTexts_data();
+    void decimalTexts();
+    void sweepBoth();
+};
+
+void TestOnderElkaar::wholeNumbers_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("goedepositie");
+    QTest::addColumn<QList<double>>("x"); // the twelve numbers, addition by addition, top to bottom
+    QTest::addColumn<QStringList>("script");
+
+    QTest::newRow("A right, short number on top")
+        << 1 << QList<float>{trekVoor(90, 10, 47),
+                             trekVoor(9990, 10, 1234),
+                             trekVoor(9990, 10, 56),
+                             trekVoor(4, 1, 1),
+                             0.2f,
+                             0.7f}
+        << 1 << QList<double>{1000, 700, 1000, 2200, 2050, 2200, 3400, 3100, 3250, 4750, 4300, 4450}
+        << QStringList{"PRINT_720_50_12_6_D", "PRINT_870_50_12_6_H", "PRINT_1030_50_12_6_T",
+                       "PRINT_1190_50_12_6_E"};
+    QTest::newRow("D right, short number at the bottom")
+        << 3 << QList<float>{trekVoor(9990, 10, 10),
+                             trekVoor(9990, 10, 9999),
+                             trekVoor(90, 10, 99),
+                             trekVoor(4, 1, 4),
+                             0.7f,
+                             0.2f,
+                             0.5f}
+        << 4 << QList<double>{850, 700, 1000, 2200, 2050, 2200, 3400, 3100, 3250, 4600, 4300, 4600}
+        << QStringList{"PRINT_4320_50_12_6_D", "PRINT_4470_50_12_6_H", "PRINT_4630_50_12_6_T",
+                       "PRINT_4790_50_12_6_E"};
+    QTest::newRow("B right, short number in the middle, equal numbers")
+        << 2 << QList<float>{trekVoor(9990, 10, 55),
+                             trekVoor(90, 10, 55),
+                             trekVoor(9990, 10, 55),
+                             trekVoor(4, 1, 2),
+                             0.49f,
+                             0.51f}
+        << 2 << QList<double>{1150, 1000, 1000, 2200, 2200, 2200, 3400, 3400, 3250, 4750, 4600, 4450}
+        << QStringList{"PRINT_1920_50_12_6_D", "PRINT_2070_50_12_6_H", "PRINT_2230_50_12_6_T",
+                       "PRINT_2390_50_12_6_E"};
+}
+
+void TestOnderElkaar::wholeNumbers() {
+    QFETCH(int, niveau);
+    QFETCH(QList<float>, draws);
+    QFETCH(int, goedepositie);
+    QFETCH(QList<double>, x);
+    QFETCH(QStringList, script);
+
+    ScriptedRun run(draws, niveau);
+    run.run(&B_onder_elkaar_11_01_click);
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
+    QCOMPARE(run.random.reseeds(), goedepositie == 4 ? 4 : 3);
+    QCOMPARE(run.o.goedepositie, qint16(goedepositie));
+    QCOMPARE(antwoorden(run.o), optellingen);
+    QCOMPARE(regels(run.o.uitlegscript), script);
+
+    const QList<Geprint> lijst = teksten(run.plaatje);
+    QCOMPARE(lijst.size(), 13);
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(lijst[i].plek, QPointF(x[i], 250 + 300 * (i % 3)));
+        QCOMPARE(lijst[i].tekst, lijst[i % 3].tekst);
+    }
+    lijnenEnLetters(run.plaatje, 14, "A             B              C              D");
+    const PictureItem& eerste = run.plaatje.items().front();
+    QCOMPARE(eerste.fontSize, 15.0);
+    QCOMPARE(eerste.color, paletteColor(1));
+}
+
+void TestOnderElkaar::wholeNumberTexts_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QStringList>("hulp1");
+    QTest::addColumn<QStringList>("hulp2");
+    QTest::newRow("1") << 1 << QStringList{"Kies een ander antwoord..."}
+                       << QStringList{"Kijk goed in welke optelling de eenheden",
+                                      "netjes onder elkaar staan..."};
+    QTest::newRow("2") << 2 << QStringList{"Kijk nog eens goed naar de eenheden van de", "getallen..."}
+                       << QStringList{"Bij optellen van getallen moeten de eenheden",
+                                      "van die getallen onder elkaar staan. Kijk dus",
+                                      "bij welke optelling dat het geval is..."};
+    QTest::newRow("3") << 3 << QStringList{"Kijk waar de eenheden van de getallen staan..."}
+                       << QStringList{"Kijk waar de eenheden staan, want die",
+                                      "moeten precies onder elkaar staan!"};
+}
+
+void TestOnderElkaar::wholeNumberTexts() {
+    QFETCH(int, niveau);
+    QFETCH(QStringList, hulp1);
+    QFETCH(QStringList, hulp2);
+    ScriptedRun run({0.1f, 0.2f, 0.3f, trekVoor(4, 1, 3), 0.4f, 0.4f}, niveau + 3 * (niveau == 1));
+    run.run(&B_onder_elkaar_11_01_click);
+    QCOMPARE(run.o.niveau, niveau);
+    QCOMPARE(regels(run.o.hulptekst1), hulp1);
+    QCOMPARE(regels(run.o.hulptekst2), hulp2);
+    QCOMPARE(regels(run.o.vraagtekst),
+             (QStringList{"Je ziet hiernaast vier", "optellingen. In welke", "van deze optellingen staan",
+                          "de getallen goed onder", "elkaar?"}));
+    QCOMPARE(regels(run.o.uitlegtekst), (QStringList{"Bij het optellen van getallen met een verschillend",
+                                                     "aantal cijfers moet je er altijd voor zorgen",
+                                                     "dat de eenheden (E) netjes onder elkaar staan.",
+                                                     "Dan staan de tientallen (T), honderdtallen (H) en",
+                                                     "duizendtallen (D) ook op de goede plaats."}));
+}
+
+void TestOnderElkaar::decimalsThirdRight() {
+    // k 2: the whole number on top, " 0,47" in the middle, "07,5" at the bottom; C right.
+    ScriptedRun run({trekVoor(3, 1, 2), trekVoor(9, 1, 7), trekVoor(10, 0, 4), trekVoor(10, 0, 0), 0.6f,
+                     trekVoor(9, 1, 5), trekVoor(10, 0, 7), trekVoor(10, 0, 0), trekVoor(10, 0, 3),
+                     trekVoor(10, 0, 2), trekVoor(9, 1, 1), trekVoor(4, 1, 3)},
+                    1);
+    run.run(&L_onder_elkaar_12_06_click);
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
+    QCOMPARE(run.random.reseeds(), 4);
+    QCOMPARE(run.o.goedepositie, qint16(3));
+    QCOMPARE(antwoorden(run.o), optellingen);
+
+    const QList<Geprint> lijst = teksten(run.plaatje);
+    QCOMPARE(lijst.size(), 49);
+    // Drawn correct first: C, with the blank of the first number at its place.
+    QCOMPARE(lijst[0].tekst, QString(" "));
+    QCOMPARE(lijst[0].plek, QPointF(3000, 600));
+    // C: commas under each other at X - 70, every unit at X - 200.
+    QCOMPARE(op(lijst, 3330, 600), QString(","));
+    QCOMPARE(op(lijst, 3330, 900), QString(","));
+    QCOMPARE(op(lijst, 3200, 300), QString("3"));
+    QCOMPARE(op(lijst, 3200, 600), QString("0"));
+    QCOMPARE(op(lijst, 3200, 900), QString("7"));
+    // D: last characters under each other.
+    QCOMPARE(op(lijst, 4800, 300), QString("3"));
+    QCOMPARE(op(lijst, 4800, 600), QString("7"));
+    QCOMPARE(op(lijst, 4800, 900), QString("5"));
+    QCOMPARE(op(lijst, 4530, 600), QString(","));
+    QCOMPARE(op(lijst, 4730, 900), QString(","));
+    // A: the second number one digit to the right.
+    QCOMPARE(op(lijst, 1200, 900), QString("5"));
+    QCOMPARE(op(lijst, 1000, 900), QString("7"));
+    QCOMPARE(op(lijst, 800, 900), QString("0"));
+    QCOMPARE(op(lijst, 800, 300), QString("3"));
+    // B: the third number's units under the decimals.
+    QCOMPARE(op(lijst, 2200, 300), QString("3"));
+    QCOMPARE(op(lijst, 2200, 900), QString("5"));
+    QCOMPARE(op(lijst, 2400, 600), QString("7"));
+    lijnenEnLetters(run.plaatje, 20, "A          B           C           D");
+}
+
+void TestOnderElkaar::decimalsFirstWithTwoDigits() {
+    // k 3: the first number at the bottom; a1 drawn; A right.
+    ScriptedRun run({trekVoor(3, 1, 3), trekVoor(9, 1, 9), trekVoor(10, 0, 0), trekVoor(10, 0, 5), 0.3f,
+                     trekVoor(9, 1, 4), trekVoor(9, 1, 1), trekVoor(10, 0, 0), trekVoor(10, 0, 9),
+                     trekVoor(10, 0, 0), trekVoor(10, 0, 0), trekVoor(9, 1, 9), trekVoor(4, 1, 1)},
+                    2);
+    run.run(&L_onder_elkaar_12_06_click);
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
+    QCOMPARE(run.o.goedepositie, qint16(1));
+    const QList<Geprint> lijst = teksten(run.plaatje);
+    // "45,09" at y 900, "90,1" at y 300, "900" at y 600, A correct around X 1000.
+    QStringList eerste, tweede, derde;
+    for (int i = 0; i < 5; ++i)
+        eerste << lijst[i].tekst;
+    for (int i = 5; i < 9; ++i)
+        tweede << lijst[i].tekst;
+    for (int i = 9; i < 12; ++i)
+        derde << lijst[i].tekst;
+    QCOMPARE(eerste, (QStringList{"4", "5", ",", "0", "9"}));
+    QCOMPARE(tweede, (QStringList{"9", "0", ",", "1"}));
+    QCOMPARE(derde, (QStringList{"9", "0", "0"}));
+    QCOMPARE(lijst[0].plek, QPointF(600, 900));
+    QCOMPARE(lijst[5].plek, QPointF(600, 300));
+    QCOMPARE(lijst[9].plek, QPointF(400, 600));
+    // Wrong 1 at B: all last characters at 2400.
+    QCOMPARE(op(lijst, 2400, 900), QString("9"));
+    QCOMPARE(op(lijst, 2400, 300), QString("1"));
+    QCOMPARE(op(lijst, 2400, 600), QString("0"));
+}
+
+void TestOnderElkaar::decimalTexts_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QStringList>("hulp1");
+    QTest::addColumn<QStringList>("hulp2");
+    QTest::newRow("1") << 1 << QStringList{"Probeer 't nog eens."}
+                       << QStringList{"De komma's moeten op de goede plaats staan."};
+    QTest::newRow("2") << 2 << QStringList{"Kies een ander antwoord."}
+                       << QStringList{"Je moet er op letten dat de komma's", "op de goede plaats staan."};
+    QTest::newRow("3 wraps to 1") << 3 << QStringList{"Probeer 't nog eens."}
+                                  << QStringList{"De komma's moeten op de goede plaats staan."};
+}
+
+void TestOnderElkaar::decimalTexts() {
+    QFETCH(int, niveau);
+    QFETCH(QStringList, hulp1);
+    QFETCH(QStringList, hulp2);
+    platform::SeededRandom random(3);
+    platform::Picture plaatje;
+    Oefening o(random, plaatje);
+    prepareExercise(o);
+    o.niveau = niveau;
+    L_onder_elkaar_12_06_click(o);
+    QCOMPARE(regels(o.hulptekst1), hulp1);
+    QCOMPARE(regels(o.hulptekst2), hulp2);
+    QCOMPARE(regels(o.vraagtekst),
+             (QStringList{" ", "Je ziet hiernaast vier optellingen.", " ", "In welke van deze optellingen",
+                          "zijn de getallen goed onder", "elkaar gezet?"}));
+    QCOMPARE(o.uitlegtekst[1],
+             "Bij optellingen waar getallen in staan met " + QString::fromUtf8("één") + " of");
+    QCOMPARE(o.uitlegtekst[5], QString("kun je achter dat getal een komma denken."));
+    QCOMPARE(o.uitlegscript[1], QString(" "));
+}
+
+void TestOnderElkaar::sweepBoth() {
+    SweepOptions opties;
+    opties.controle = [](const Oefening& o, int) {
+        QCOMPARE(antwoorden(o), optellingen);
+        QVERIFY(o.goedepositie >= 1 && o.goedepositie <= 4);
+    };
+    sweep(&B_onder_elkaar_11_01_click, 3, opties);
+    sweep(&L_onder_elkaar_12_06_click, 2, opties);
+}
+
+GENERATOR_TEST(TestOnderElkaar)
+#include "onder_elkaar.moc"
