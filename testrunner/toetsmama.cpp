@@ -112,7 +112,7 @@ void ToetsMama::bouwFormulier() {
     oefenvorm::vraagregels(*this, Label1, vraag);
 
     // The picture outlives the form; a new form shows it empty, not as the last test left it.
-    plaatjeLeegmaken(m_.plaatje);
+    prepareExercise(m_.oefening, Dispatch::Test);
     plaatje = oefenvorm::plaatje(*this, m_.plaatje);
 
     oefenvorm::antwoorden(
