@@ -106,6 +106,22 @@ QRectF textRect(const PictureItem& item) {
     return {item.p1, QSizeF(metrics.horizontalAdvance(item.text), metrics.lineSpacing())};
 }
 
+// The square a point paints: one pixel, or the pen's width.
+QRectF dotRect(const PictureItem& item, QPointF at) {
+    const double reach = std::max(halfPixel, penWidth(item) / 2);
+    return {at.x() - reach, at.y() - reach, 2 * reach, 2 * reach};
+}
+
+void paintDot(QPainter& painter, const PictureItem& item, QPointF at, const QColor& color) {
+    if (item.drawWidth <= 1) {
+        painter.fillRect(dotRect(item, at), color);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(at, penWidth(item) / 2, penWidth(item) / 2);
+    }
+}
+
 // The area an item may paint, pen included (arcs count their whole ellipse).
 QRectF itemRect(const PictureItem& item) {
     switch (item.kind) {
@@ -116,9 +132,19 @@ QRectF itemRect(const PictureItem& item) {
         return {item.p1.x() - item.rx - reach, item.p1.y() - item.ry - reach, 2 * (item.rx + reach),
                 2 * (item.ry + reach)};
     }
-    case PictureItem::Kind::Point: {
-        const double reach = std::max(halfPixel, penWidth(item) / 2);
-        return {item.p1.x() - reach, item.p1.y() - reach, 2 * reach, 2 * reach};
+    case PictureItem::Kind::Point:
+        return dotRect(item, item.p1);
+    case PictureItem::Kind::Points: {
+        if (!item.dots || item.dots->empty()) return {};
+        double left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+        for (const Spot& dot : *item.dots) {
+            left = std::min(left, dot.at.x());
+            top = std::min(top, dot.at.y());
+            right = std::max(right, dot.at.x());
+            bottom = std::max(bottom, dot.at.y());
+        }
+        const QRectF first = dotRect(item, QPointF(left, top));
+        return {first.topLeft(), dotRect(item, QPointF(right, bottom)).bottomRight()};
     }
     case PictureItem::Kind::Box:
     case PictureItem::Kind::Line: {
@@ -207,13 +233,12 @@ void paintItem(QPainter& painter, const PictureItem& item) {
         paintEllipse(painter, item);
         break;
     case PictureItem::Kind::Point:
-        if (item.drawWidth <= 1) {
-            painter.fillRect(itemRect(item), item.color);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(item.color);
-            painter.drawEllipse(item.p1, penWidth(item) / 2, penWidth(item) / 2);
-        }
+        paintDot(painter, item, item.p1, item.color);
+        break;
+    case PictureItem::Kind::Points:
+        if (item.dots)
+            for (const Spot& dot : *item.dots)
+                paintDot(painter, item, dot.at, dot.color);
         break;
     case PictureItem::Kind::Text: {
         const QFont font = Picture::textFont(item.fontSize, item.bold, item.italic, item.underline);
@@ -339,6 +364,16 @@ void Picture::point(double x, double y, const QColor& color) {
     item.p1 = QPointF(x, y);
     item.p2 = item.p1;
     setCurrent(x, y);
+    add(std::move(item));
+}
+
+void Picture::points(std::vector<Spot> dots) {
+    if (dots.empty()) return;
+    PictureItem item = styled(PictureItem::Kind::Points, dots.back().color);
+    item.p1 = dots.front().at;
+    item.p2 = dots.back().at;
+    setCurrent(item.p2.x(), item.p2.y());
+    item.dots = std::make_shared<const std::vector<Spot>>(std::move(dots));
     add(std::move(item));
 }
 

@@ -40,10 +40,17 @@ enum FillStyle {
 
 enum class Box { None, Outline, Filled }; // plain line, "B", "BF"
 
+// A single point in its own colour, one of many drawn as one item.
+struct Spot {
+    QPointF at;
+    QColor color;
+    bool operator==(const Spot&) const = default;
+};
+
 // One thing drawn on a picture, with the drawing settings it was drawn with. Coordinates are
 // twips from the top-left corner, y growing downwards.
 struct PictureItem {
-    enum class Kind { Line, Box, Ellipse, Text, Point };
+    enum class Kind { Line, Box, Ellipse, Text, Point, Points };
     Kind kind = Kind::Line;
     QPointF p1, p2;                      // line ends, box corners; for an ellipse p1 is the centre
     double rx = 0, ry = 0;               // ellipse radii in twips
@@ -59,6 +66,7 @@ struct PictureItem {
     QString text;
     double fontSize = 8;
     bool bold = false, italic = false, underline = false;
+    std::shared_ptr<const std::vector<Spot>> dots; // Points: each drawn as a Point item would be
 };
 
 // The picture box: a retained list of drawing operations plus the drawing state the
@@ -139,6 +147,10 @@ class Picture : public QObject {
              double aspect = 1.0);
 
     void point(double x, double y, const QColor& color);
+    // Many points, each in its own colour, as one item: a pattern of a thousand dots costs one
+    // entry, and paints exactly as the same calls of point() would. The current position moves
+    // to the last dot.
+    void points(std::vector<Spot> dots);
 
     // A bitmap drawn at its own size under everything else; an empty name removes it.
     // Names are looked up among the compiled-in bitmaps first, then in the working directory.

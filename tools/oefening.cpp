@@ -131,7 +131,8 @@ void regels(std::string& out, const Regels& r) {
 }
 
 void item(std::string& out, const platform::PictureItem& it) {
-    static const char* const kinds[] = {"\"line\"", "\"box\"", "\"ellipse\"", "\"text\"", "\"point\""};
+    static const char* const kinds[] = {"\"line\"", "\"box\"",   "\"ellipse\"",
+                                        "\"text\"", "\"point\"", "\"points\""};
     Object o(out);
     o["kind"] += kinds[static_cast<int>(it.kind)];
     number(o["x1"], it.p1.x());
@@ -156,6 +157,22 @@ void item(std::string& out, const platform::PictureItem& it) {
         }
     }
     if (it.kind == platform::PictureItem::Kind::Box) boolean(o["filled"], it.filledBox);
+    if (it.kind == platform::PictureItem::Kind::Points && it.dots) {
+        std::string& lijst = o["dots"];
+        lijst += '[';
+        for (std::size_t i = 0; i < it.dots->size(); ++i) {
+            const platform::Spot& d = (*it.dots)[i];
+            if (i > 0) lijst += ',';
+            lijst += '[';
+            number(lijst, d.at.x());
+            lijst += ',';
+            number(lijst, d.at.y());
+            lijst += ',';
+            colour(lijst, d.color);
+            lijst += ']';
+        }
+        lijst += ']';
+    }
 }
 
 // One call as one line.

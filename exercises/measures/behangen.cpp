@@ -3,6 +3,9 @@
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
+#include <array>
+#include <vector>
+
 using tekst::getal;
 using tekst::str;
 
@@ -52,22 +55,24 @@ void M_behangen_07_09_click(Oefening& o) {
     const QColor baan = platform::rgb(c1, c2, c3);
     for (int i = 0; i <= 10; ++i)
         pic.lineStep(501 * i, 0, 450, 3000, baan, platform::Box::Filled);
+    // A thousand dots in the colours of the variant, drawn as one item; the last dot's colour
+    // stays the foreground colour, as for dots drawn one by one.
+    static const std::array<QColor, 16> palet = [] {
+        std::array<QColor, 16> p;
+        for (int i = 0; i < 16; ++i)
+            p[std::size_t(i)] = platform::paletteColor(i);
+        return p;
+    }();
+    std::vector<platform::Spot> stippen;
+    stippen.reserve(1000);
     for (int i = 1; i <= 1000; ++i) {
-        switch (variant) {
-        case 1:
-            pic.setForeColor(platform::paletteColor(o.trek(7, 1)));
-            break;
-        case 2:
-            pic.setForeColor(platform::paletteColor(0));
-            break;
-        default:
-            pic.setForeColor(platform::paletteColor(o.trek(8, 8)));
-            break;
-        }
+        const int kleur = variant == 1 ? o.trek(7, 1) : variant == 2 ? 0 : o.trek(8, 8);
         const double x = 6000 * double(o.rnd());
         const double y = 2000 * double(o.rnd());
-        pic.point(x, y, pic.foreColor());
+        stippen.push_back({{x, y}, palet[std::size_t(kleur)]});
     }
+    pic.setForeColor(stippen.back().color);
+    pic.points(std::move(stippen));
 
     o.vraagtekst = {"Een muur moet behangen worden.",
                     "De lengte van de muur is " + meters(lengte) + " m.",

@@ -98,7 +98,8 @@ Uitkomst vastleggen(const Oefening& o) {
 
 bool gelijk(const platform::PictureItem& a, const platform::PictureItem& b) {
     return a.kind == b.kind && a.p1 == b.p1 && a.p2 == b.p2 && a.rx == b.rx && a.ry == b.ry &&
-           a.color == b.color && a.text == b.text && a.fontSize == b.fontSize;
+           a.color == b.color && a.text == b.text && a.fontSize == b.fontSize &&
+           (a.dots == b.dots || (a.dots && b.dots && *a.dots == *b.dots));
 }
 
 } // namespace

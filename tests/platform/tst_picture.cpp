@@ -646,6 +646,38 @@ class TestPicture : public QObject {
         QVERIFY(isColour(image, 104, 60, Qt::white));
     }
 
+    void pointsPaintAsSinglePoints_data() {
+        QTest::addColumn<int>("breedte");
+        QTest::newRow("one pixel") << 1;
+        QTest::newRow("pen of three") << 3;
+    }
+
+    // Many dots as one item paint the same pixels as the same dots drawn one by one, later
+    // dots over earlier ones, and reach just as far.
+    void pointsPaintAsSinglePoints() {
+        QFETCH(int, breedte);
+        const std::vector<platform::Spot> dots{{{1500, 900}, Qt::red},
+                                               {{1507, 900}, Qt::blue},
+                                               {{300, 1800}, Qt::green},
+                                               {{5000, 120}, QColor(10, 20, 30)}};
+        Picture los, samen;
+        for (Picture* p : {&los, &samen})
+            p->setDrawWidth(breedte);
+        for (const platform::Spot& d : dots)
+            los.point(d.at.x(), d.at.y(), d.color);
+        samen.points(dots);
+        QCOMPARE(samen.items().size(), size_t(1));
+        QCOMPARE(samen.items()[0].kind, PictureItem::Kind::Points);
+        QCOMPARE(samen.render(onePixel), los.render(onePixel));
+        QCOMPARE(samen.render(2 * onePixel), los.render(2 * onePixel));
+        QCOMPARE(samen.bounds(), los.bounds());
+        QCOMPARE(QPointF(samen.currentX(), samen.currentY()), QPointF(5000, 120));
+
+        Picture leeg;
+        leeg.points({});
+        QVERIFY(leeg.items().empty());
+    }
+
     void missingBitmap() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -747,6 +779,7 @@ class TestPicture : public QObject {
         QTest::newRow("circle") << Draw([](Picture& p) { p.circle(9, 9, 9, Qt::red); });
         QTest::newRow("arc") << Draw([](Picture& p) { p.arc(9, 9, 9, Qt::red, 1, 2); });
         QTest::newRow("point") << Draw([](Picture& p) { p.point(9, 9, Qt::red); });
+        QTest::newRow("points") << Draw([](Picture& p) { p.points({{{9, 9}, Qt::red}}); });
         QTest::newRow("clear") << Draw([](Picture& p) { p.clear(); });
         QTest::newRow("back colour") << Draw([](Picture& p) { p.setBackColor(Qt::red); });
         QTest::newRow("bitmap") << Draw([](Picture& p) { p.setBackgroundBitmap(QString()); });

@@ -141,18 +141,22 @@ void TestBehangen::wallpaper() {
     run.run(&M_behangen_07_09_click);
     QCOMPARE(run.random.remaining(), 0);
     const auto& items = run.plaatje.items();
-    QCOMPARE(items.size(), std::size_t(11 + 1000));
+    QCOMPARE(items.size(), std::size_t(11 + 1));
     for (int i = 0; i <= 10; ++i) {
         const PictureItem& baan = items[std::size_t(i)];
         QVERIFY(baan.filledBox);
         QCOMPARE(QRectF(baan.p1, baan.p2), QRectF(501 * i, 0, 450, 3000));
         QCOMPARE(baan.color, platform::rgb(100, 150, 200));
     }
-    for (std::size_t i = 11; i < items.size(); ++i) {
-        QCOMPARE(items[i].kind, PictureItem::Kind::Point);
-        QCOMPARE(items[i].p1, QPointF(3000, 500));
-        QCOMPARE(items[i].color, paletteColor(palet));
+    const PictureItem& stippen = items[11];
+    QCOMPARE(stippen.kind, PictureItem::Kind::Points);
+    QVERIFY(stippen.dots);
+    QCOMPARE(stippen.dots->size(), std::size_t(1000));
+    for (const platform::Spot& stip : *stippen.dots) {
+        QCOMPARE(stip.at, QPointF(3000, 500));
+        QCOMPARE(stip.color, paletteColor(palet));
     }
+    QCOMPARE(run.plaatje.foreColor(), paletteColor(palet)); // as the last dot left it
 }
 
 void TestBehangen::hints_data() {
