@@ -22,6 +22,7 @@ const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
+    {QStringLiteral("M_in_elkaar_00_13_click"), 800},
 };
 
 // Generators that use niveau as a range of their own instead of wrapping it to 1: a value
@@ -31,7 +32,7 @@ struct Bereik {
 };
 const QHash<QString, Bereik> eigenBereik{
     {QStringLiteral("L_in_woorden_00_11_click"), {2, 10, 2}},
-    {QStringLiteral("M_in_elkaar_00_13_click"), {1, 10, 2}},
+    {QStringLiteral("M_in_elkaar_00_13_click"), {0, 10, 2}},
 };
 
 // The explanation commands with the number of numeric fields before any text field; a field
