@@ -29,6 +29,7 @@ const QHash<QString, int> marges{
     {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("M_behangen_07_09_click"), 900},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
+    {QStringLiteral("M_in_elkaar_00_13_click"), 800},
 };
 
 // Generators that write a value of their own into niveau instead of wrapping it (a question
@@ -44,7 +45,7 @@ struct Bereik {
 };
 const QHash<QString, Bereik> eigenBereik{
     {QStringLiteral("L_in_woorden_00_11_click"), {2, 10, 2}},
-    {QStringLiteral("M_in_elkaar_00_13_click"), {1, 10, 2}},
+    {QStringLiteral("M_in_elkaar_00_13_click"), {0, 10, 2}},
 };
 
 // The explanation commands with the number of numeric fields before any text field; a field
