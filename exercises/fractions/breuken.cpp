@@ -9,11 +9,6 @@ int cijfers(int v) {
     return n;
 }
 
-int antwoordOpPlaats(int goedepositie, int plaats) {
-    static constexpr int tabel[4][4] = {{1, 2, 3, 4}, {2, 1, 4, 3}, {3, 4, 1, 2}, {4, 3, 2, 1}};
-    return tabel[goedepositie - 1][plaats - 1];
-}
-
 Scriptregel::Scriptregel(const char* opdracht) {
     while (*opdracht && lengte_ < int(sizeof buffer_))
         buffer_[lengte_++] = *opdracht++;

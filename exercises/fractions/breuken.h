@@ -41,10 +41,6 @@ inline Breuk vereenvoudigd(int teller, int noemer) {
 // The number of decimal digits of a whole number (a minus sign counts as one).
 int cijfers(int v);
 
-// Which answer (1 to 4) stands at place 1 to 4 when answer 1 must stand at place goedepositie:
-// the order the engine places answers in, 1 2 3 4 / 2 1 4 3 / 3 4 1 2 / 4 3 2 1.
-int antwoordOpPlaats(int goedepositie, int plaats);
-
 // An explanation-script line built from a command word and whole-number fields joined by "_"
 // ("BREUK1_4300_1400_2_5_6"), without the allocations of text concatenation: several such
 // lines are written for every exercise.

@@ -1,5 +1,6 @@
 #include "exercises/fractions/kruislings.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
@@ -111,7 +112,7 @@ void tekenKandidaten(platform::Picture& pic, const std::array<Gemengd, 4>& kandi
         {14, 4500, 200}, {11, 4000, 700}, {12, 3500, 1200}, {10, 3000, 1700}};
     for (int k = 1; k <= 4; ++k) {
         const Plaats& p = plaatsen[k - 1];
-        const Gemengd& c = kandidaat[breuken::antwoordOpPlaats(goedepositie, k) - 1];
+        const Gemengd& c = kandidaat[plaatsing::antwoordOp(goedepositie, k) - 1];
         const QColor kleur = platform::paletteColor(p.kleur);
         pic.setForeColor(kleur);
         pic.setFontSize(12);

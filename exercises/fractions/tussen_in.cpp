@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
@@ -91,7 +92,7 @@ void M_tussen_in_03_14_click(Oefening& o) {
     static constexpr int kleuren[4] = {14, 11, 12, 10};
     for (int plaats = 1; plaats <= 4; ++plaats) {
         pic.setForeColor(paletteColor(kleuren[plaats - 1]));
-        printOp(pic, 2200, 400 + 300 * plaats, intervallen[breuken::antwoordOpPlaats(g, plaats) - 1]);
+        printOp(pic, 2200, 400 + 300 * plaats, intervallen[plaatsing::antwoordOp(g, plaats) - 1]);
     }
 
     o.uitlegtekst = {"Je kunt het beste die breuk in een kommagetal",

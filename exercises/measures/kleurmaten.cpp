@@ -1,14 +1,10 @@
 #include "exercises/measures/kleurmaten.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 #include "platform/palette.h"
 
 namespace kleurmaten {
-
-int antwoordInVak(int p, int vak) {
-    static constexpr int tabel[4][4] = {{1, 2, 3, 4}, {2, 1, 4, 3}, {3, 4, 1, 2}, {4, 3, 2, 1}};
-    return tabel[p - 1][vak - 1];
-}
 
 void teken(platform::Picture& pic, const std::array<QString, 4>& maten, int p, double x,
            const std::array<int, 4>& kleuren) {
@@ -16,7 +12,7 @@ void teken(platform::Picture& pic, const std::array<QString, 4>& maten, int p, d
     pic.setBold(true);
     for (int vak = 1; vak <= 4; ++vak) {
         pic.setForeColor(platform::paletteColor(kleuren[vak - 1]));
-        tekenen::printOp(pic, x, 400 + 300 * vak, maten[antwoordInVak(p, vak) - 1]);
+        tekenen::printOp(pic, x, 400 + 300 * vak, maten[plaatsing::antwoordOp(p, vak) - 1]);
     }
 }
 

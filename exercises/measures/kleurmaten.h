@@ -10,9 +10,6 @@
 // answer placement table puts the answers they belong to.
 namespace kleurmaten {
 
-// The answer number (1..4) that slot 1..4 shows when answer 1 is right in slot p.
-int antwoordInVak(int p, int vak);
-
 // Prints maten[0..3] (answers 1..4) in bold size 12 at x, slots at y = 700, 1000, 1300 and
 // 1600, slot s in palette colour kleuren[s - 1]. Bold stays on.
 void teken(platform::Picture& pic, const std::array<QString, 4>& maten, int p, double x,

@@ -1,5 +1,6 @@
 #include "exercises/measures/measures.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
@@ -29,9 +30,6 @@ QString gewichtsmaat(int i) {
     static const char* const maten[3] = {" kg", " gram", " mg"};
     return QLatin1String(maten[i - 1]);
 }
-
-// The engine's placement of answers 1 to 4 for right position p: the answer on each line.
-constexpr int volgorde[4][4] = {{1, 2, 3, 4}, {2, 1, 4, 3}, {3, 4, 1, 2}, {4, 3, 2, 1}};
 
 } // namespace
 
@@ -112,7 +110,8 @@ void B_oppervlakte_07_12_click(Oefening& o) {
     pic.setFontSize(14);
     for (int k = 0; k < 4; ++k) {
         pic.setForeColor(paletteColor(kleuren[k]));
-        tekenen::printOp(pic, 1700, 500 + 350 * k, tekst::str(n) + eenheden[volgorde[p - 1][k] - 1]);
+        tekenen::printOp(pic, 1700, 500 + 350 * k,
+                         tekst::str(n) + eenheden[plaatsing::antwoordOp(p, k + 1) - 1]);
     }
 
     o.vraagtekst = {"Hiernaast zie je een uitspraak",

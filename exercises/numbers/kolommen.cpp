@@ -1,5 +1,6 @@
 #include "exercises/numbers/kolommen.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 
 #include "platform/palette.h"
@@ -7,8 +8,7 @@
 namespace kolommen {
 
 int figuurBij(int p, int optelling) {
-    static const int tabel[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
-    return tabel[p - 1][optelling - 1];
+    return plaatsing::antwoordOp(p, optelling) - 1;
 }
 
 void strepenEnLetters(platform::Picture& p, double grootte, const QString& letters) {

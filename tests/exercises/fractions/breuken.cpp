@@ -12,8 +12,6 @@ class TestBreuken : public QObject {
     void simplified();
     void digits_data();
     void digits();
-    void placement_data();
-    void placement();
     void scriptLines();
 };
 
@@ -68,24 +66,6 @@ void TestBreuken::digits() {
     QFETCH(int, v);
     QFETCH(int, cijfers);
     QCOMPARE(breuken::cijfers(v), cijfers);
-}
-
-void TestBreuken::placement_data() {
-    QTest::addColumn<int>("goedepositie");
-    QTest::addColumn<QList<int>>("antwoorden");
-    QTest::newRow("1") << 1 << QList<int>{1, 2, 3, 4};
-    QTest::newRow("2") << 2 << QList<int>{2, 1, 4, 3};
-    QTest::newRow("3") << 3 << QList<int>{3, 4, 1, 2};
-    QTest::newRow("4") << 4 << QList<int>{4, 3, 2, 1};
-}
-
-void TestBreuken::placement() {
-    QFETCH(int, goedepositie);
-    QFETCH(QList<int>, antwoorden);
-    for (int plaats = 1; plaats <= 4; ++plaats)
-        QCOMPARE(breuken::antwoordOpPlaats(goedepositie, plaats), antwoorden[plaats - 1]);
-    // The right answer always stands at its place.
-    QCOMPARE(breuken::antwoordOpPlaats(goedepositie, goedepositie), 1);
 }
 
 void TestBreuken::scriptLines() {
