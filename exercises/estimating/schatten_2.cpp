@@ -1,11 +1,10 @@
 #include "exercises/estimating/estimating.h"
 
-#include "exercises/common/tekenen.h"
+#include "exercises/common/kilometerteller.h"
 #include "exercises/common/tekst.h"
 #include "exercises/estimating/verschillend.h"
 #include "platform/palette.h"
 
-using platform::Box;
 using platform::paletteColor;
 using tekst::getal;
 
@@ -23,9 +22,15 @@ QString gegroepeerd(int n) {
     return getal(n / 1000) + "." + QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
 }
 
-// The odometer's wheels, 650 twips apart from x = 900.
-double wielX(int i) {
-    return 900 + 650 * i;
+// Five black wheels, 650 twips apart from x = 900, in a yellow frame.
+Kilometerteller teller() {
+    Kilometerteller t;
+    t.kader = QRectF(850, 550, 3300, 900);
+    t.kaderkleur = paletteColor(14);
+    t.eersteVak = QRectF(900, 600, 600, 800);
+    t.stap = 650;
+    t.vakkleur = paletteColor(0);
+    return t;
 }
 
 } // namespace
@@ -38,11 +43,10 @@ void L_schatten_2_10_09_click(Oefening& o) {
     pic.setBackColor(paletteColor(1));
     pic.setForeColor(paletteColor(14));
     pic.setFontSize(30);
-    pic.line(850, 550, 4150, 1450, paletteColor(14), Box::Filled);
+    const Kilometerteller t = teller();
+    t.tekenLeeg(pic);
     for (int i = 0; i <= 4; ++i)
-        pic.line(wielX(i), 600, wielX(i) + 600, 1400, paletteColor(0), Box::Filled);
-    for (int i = 0; i <= 4; ++i)
-        tekenen::printOp(pic, wielX(i) + 140, 600, "0");
+        t.cijfer(pic, i, "0", {140, 0}, paletteColor(14));
 
     int jaar = 0, stand = 0, gemiddeld = 0;
     for (;;) {
@@ -65,8 +69,8 @@ void L_schatten_2_10_09_click(Oefening& o) {
     // The wheels used to roll up from 0 one value at a time; each is shown at its digit.
     int rest = stand;
     for (int i = 4; i >= 0; --i) {
-        pic.line(wielX(i), 600, wielX(i) + 600, 1400, paletteColor(0), Box::Filled);
-        tekenen::printOp(pic, wielX(i), 600, tekst::str(rest % 10));
+        t.wis(pic, i);
+        t.cijfer(pic, i, tekst::str(rest % 10), {0, 0}, paletteColor(14));
         rest /= 10;
     }
 
