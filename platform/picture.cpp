@@ -385,28 +385,33 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
         // A file of that name in the working directory wins, so a school can put its own
         // picture in; our own drawings are compiled in for when there is none (or it is no
         // picture). A missing bitmap leaves the background plain.
-        // Generators load their bitmap on every call; whether a directory holds a loose file of
-        // that name is asked once per program.
-        static QHash<QString, bool> losGevonden;
-        const QString loose = QDir::current().filePath(fileName);
-        auto gevonden = losGevonden.find(loose);
-        if (gevonden == losGevonden.end()) gevonden = losGevonden.insert(loose, QFileInfo(loose).isFile());
-        if (*gevonden && bitmap_.load(loose)) {
-            notify();
-            return;
+        // Generators load their bitmap on every call: where each name comes from, and the
+        // picture itself, are found once per program (and per working directory).
+        struct Bron {
+            QImage beeld;
+            std::shared_ptr<QSvgRenderer> svg;
+        };
+        static QHash<QString, Bron> bronnen;
+        const QString loose = QDir::currentPath() + QLatin1Char('/') + fileName;
+        auto bron = bronnen.find(loose);
+        if (bron == bronnen.end()) {
+            Bron b;
+            if (!(QFileInfo(loose).isFile() && b.beeld.load(loose))) {
+                b.beeld = QImage();
+                const QString base = QFileInfo(fileName).completeBaseName();
+                const QString svgName = QStringLiteral(":/bitmaps/%1.svg").arg(base);
+                const QString pngName = QStringLiteral(":/bitmaps/%1.png").arg(base);
+                if (QFileInfo::exists(svgName)) {
+                    auto renderer = std::make_shared<QSvgRenderer>(svgName);
+                    if (renderer->isValid()) b.svg = std::move(renderer);
+                } else if (QFileInfo::exists(pngName)) {
+                    b.beeld.load(pngName);
+                }
+            }
+            bron = bronnen.insert(loose, std::move(b));
         }
-        const QString base = QFileInfo(fileName).completeBaseName();
-        const QString svgName = QStringLiteral(":/bitmaps/%1.svg").arg(base);
-        const QString pngName = QStringLiteral(":/bitmaps/%1.png").arg(base);
-        if (QFileInfo::exists(svgName)) {
-            // Exercises load their drawing on every call; parse each one once.
-            static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
-            std::shared_ptr<QSvgRenderer>& renderer = parsed[svgName];
-            if (!renderer) renderer = std::make_shared<QSvgRenderer>(svgName);
-            if (renderer->isValid()) svg_ = renderer;
-        } else if (QFileInfo::exists(pngName)) {
-            bitmap_.load(pngName);
-        }
+        bitmap_ = bron->beeld;
+        svg_ = bron->svg;
     }
     notify();
 }
