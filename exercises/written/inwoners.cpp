@@ -11,8 +11,13 @@ namespace {
 // The k-th digit (1 = first) of a number's digit string; a place the number does not reach
 // counts as 0, so a five-digit number has no units to borrow from and never passes.
 int cijfer(int v, int k) {
-    const QString t = getal(v);
-    return k <= t.size() ? t[k - 1].digitValue() : 0;
+    int lengte = 1;
+    for (int t = v; t >= 10; t /= 10)
+        ++lengte;
+    if (k > lengte) return 0;
+    for (int i = k; i < lengte; ++i)
+        v /= 10;
+    return v % 10;
 }
 
 // 482173 as "482.173".
