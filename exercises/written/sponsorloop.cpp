@@ -54,25 +54,6 @@ void Z_sponsorloop_12_07(Oefening& o) {
             const int kinderen = klassen * leerlingen;
             const std::int64_t totaalKm = kinderen * halveKm / 2;
 
-            auto& pic = o.plaatje;
-            pic.setBackColor(platform::paletteColor(15));
-            pic.setForeColor(platform::paletteColor(0));
-            pic.setFontSize(10);
-            pic.setCurrent(200, 200);
-            pic.print(plaats + ", " + dag);
-            pic.setFontSize(8);
-            const QString regels[6] = {"Een school in " + plaats + " organiseerde",
-                                       "voor de hoogste " + woord + " klassen een sponsorloop",
-                                       "voor een goed doel (" + doel + ").",
-                                       "In deze " + woord + " klassen zitten elk" + str(leerlingen) +
-                                           " leerlingen.",
-                                       "Zij liepen gemiddeld " + getal(km) + ",5 km en elke",
-                                       "gelopen kilometer leverde " + tekst::euro() + " " + bedrag + " op."};
-            for (int i = 0; i < 6; ++i) {
-                pic.setCurrent(200, 450 + 200 * i);
-                pic.print(regels[i]);
-            }
-
             const Bedrag totaal{totaalKm * perKm, 1};
             if (totaal.boven999()) break;
             const Bedrag eenKlas{leerlingen * halveKm * perKm, 2};
@@ -92,6 +73,26 @@ void Z_sponsorloop_12_07(Oefening& o) {
             if (o.antwoord1 == o.antwoord2 || o.antwoord1 == o.antwoord3 || o.antwoord1 == o.antwoord4 ||
                 o.antwoord2 == o.antwoord3 || o.antwoord2 == o.antwoord4 || o.antwoord3 == o.antwoord4)
                 continue;
+
+            // A rejected pass would only be wiped by the next one, so the report is drawn once.
+            auto& pic = o.plaatje;
+            pic.setBackColor(platform::paletteColor(15));
+            pic.setForeColor(platform::paletteColor(0));
+            pic.setFontSize(10);
+            pic.setCurrent(200, 200);
+            pic.print(plaats + ", " + dag);
+            pic.setFontSize(8);
+            const QString regels[6] = {"Een school in " + plaats + " organiseerde",
+                                       "voor de hoogste " + woord + " klassen een sponsorloop",
+                                       "voor een goed doel (" + doel + ").",
+                                       "In deze " + woord + " klassen zitten elk" + str(leerlingen) +
+                                           " leerlingen.",
+                                       "Zij liepen gemiddeld " + getal(km) + ",5 km en elke",
+                                       "gelopen kilometer leverde " + tekst::euro() + " " + bedrag + " op."};
+            for (int i = 0; i < 6; ++i) {
+                pic.setCurrent(200, 450 + 200 * i);
+                pic.print(regels[i]);
+            }
 
             o.vraagtekst = {"Hiernaast zie je een", "bericht in de krant", "over een sponsorloop."};
             o.vraagtekst[5] = "Hoeveel geld haalde de school";
