@@ -89,6 +89,7 @@ class TestRekenmachineOpgaven : public QObject {
   private slots:
     void geheugen();
     void btw();
+    void lenen();
 };
 
 void TestRekenmachineOpgaven::geheugen() {
@@ -120,6 +121,23 @@ void TestRekenmachineOpgaven::btw() {
         // The price, "+", 20, "%" and "=", as the explanation says; rounded to whole cents.
         const double uitkomst = waarde(f.druk(QStringLiteral("AC %1 + 20 % =").arg(m.captured(1))));
         QCOMPARE(std::floor(uitkomst * 100 + 0.5) / 100, f.goedAntwoord());
+    }
+}
+
+void TestRekenmachineOpgaven::lenen() {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Formulier f(seed);
+        f.start(QStringLiteral("lenen"), int(seed % 5) + 1);
+        QVERIFY(f.rekenmachineZichtbaar());
+        static const QRegularExpression lening(QStringLiteral(R"((\d+)\.(\d+),- bij de bank)"));
+        static const QRegularExpression aflossing(QStringLiteral(R"( (\d+),- hiervan)"));
+        const auto l = lening.match(f.vraag(3));
+        const auto a = aflossing.match(f.vraag(4));
+        QVERIFY(l.hasMatch() && a.hasMatch());
+        // The loan divided by the payment: the whole months, and one more for what is left.
+        const double uitkomst =
+            waarde(f.druk(QStringLiteral("AC %1%2 / %3 =").arg(l.captured(1), l.captured(2), a.captured(1))));
+        QCOMPARE(std::floor(uitkomst) + 1, f.goedAntwoord());
     }
 }
 
