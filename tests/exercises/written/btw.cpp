@@ -46,6 +46,7 @@ class TestBtw : public QObject {
     void priceWithoutTax();
     void priceWithTax();
     void amountsAsTheDoubleRuleRoundsThem();
+    void nameDoesNotGiveThePriceAway();
 };
 
 void TestBtw::amounts_data() {
@@ -149,6 +150,24 @@ void TestBtw::amountsAsTheDoubleRuleRoundsThem() {
     };
     opties.seeds = generatortest::sweepSeeds(500);
     sweep(&Z_BTW_12_08_click, 2, opties);
+}
+
+// The program's own random source, called back to back: the reseed between the name and the
+// price never ties the price to the name.
+void TestBtw::nameDoesNotGiveThePriceAway() {
+    platform::ClockRandom random;
+    platform::Picture plaatje;
+    Oefening o(random, plaatje);
+    QSet<QString> paren;
+    for (int i = 0; i < 2000; ++i) {
+        prepareExercise(o);
+        o.niveau = 1;
+        Z_BTW_12_08_click(o);
+        const QString naam = o.vraagtekst[1].section(QLatin1String(" wil"), 0, 0);
+        const bool duur = centenVan(o.vraagtekst[2].mid(o.vraagtekst[2].indexOf(euro) + 2, 6)) >= 45000;
+        paren.insert(naam + (duur ? "+" : "-"));
+    }
+    QCOMPARE(paren.size(), 40); // every name with a cheap and a dear bicycle
 }
 
 GENERATOR_TEST(TestBtw)

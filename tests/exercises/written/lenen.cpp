@@ -39,6 +39,7 @@ class TestLenen : public QObject {
     void speechAndNames();
     void loansNotAskedAreDrawnAgain();
     void monthsFollowFromTheQuestion();
+    void nameDoesNotGiveThePositionAway();
 };
 
 void TestLenen::months_data() {
@@ -173,6 +174,23 @@ void TestLenen::monthsFollowFromTheQuestion() {
             QCOMPARE(o.antwoord(i), QString::number(n - o.goedepositie + i) + " maanden");
     };
     sweep(&Z_lenen_12_07_click, 5, opties);
+}
+
+// The program's own random source, called back to back as a quick pupil would: the reseeds
+// before the name and before the position never tie the one to the other.
+void TestLenen::nameDoesNotGiveThePositionAway() {
+    platform::ClockRandom random;
+    platform::Picture plaatje;
+    Oefening o(random, plaatje);
+    QSet<QString> paren;
+    for (int i = 0; i < 2000; ++i) {
+        prepareExercise(o);
+        o.niveau = 1;
+        Z_lenen_12_07_click(o);
+        const QString naam = o.vraagtekst[1].section(QLatin1Char(' '), 3, 3);
+        paren.insert(naam + QString::number(o.goedepositie));
+    }
+    QCOMPARE(paren.size(), 12); // David, Anja and Peter, each on A to D
 }
 
 GENERATOR_TEST(TestLenen)
