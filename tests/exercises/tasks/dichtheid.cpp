@@ -29,6 +29,7 @@ QStringList eenheden(const QStringList& getallen) {
 class TestDichtheid : public QObject {
     Q_OBJECT
   private slots:
+    void sweepShownMass();
     void answers_data();
     void answers();
     void texts();
@@ -150,6 +151,21 @@ void TestDichtheid::picture() {
         QCOMPARE(items[9 + i].color, paletteColor(15));
     }
     QCOMPARE(pic.drawStyle(), int(platform::Solid));
+}
+
+void TestDichtheid::sweepShownMass() {
+    SweepOptions opties;
+    opties.controle = [](const Oefening& o, int) {
+        // The mass shown divided by the volume gives the density exactly.
+        const double massa = o.vraagtekst[5].section(' ', 1, 1).replace(',', '.').toDouble();
+        const int V = o.uitlegtekst[3].section('=', 1).trimmed().section(' ', 0, 0).toInt();
+        const double dichtheid = o.antwoord1.trimmed().section(' ', 0, 0).replace(',', '.').toDouble();
+        QCOMPARE(qRound(massa * 10), qRound(dichtheid * 10) * V);
+        QVERIFY(o.uitlegtekst[5].startsWith(o.vraagtekst[5].section(' ', 1, 1) + " /"));
+        for (int i = 2; i <= 4; ++i)
+            QVERIFY(o.antwoord(i).section(' ', 1, 1).remove('.').size() <= 5);
+    };
+    sweep(&Z_dichtheid_00_17_click, 2, opties);
 }
 
 GENERATOR_TEST(TestDichtheid)

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
+#include "platform/numbers.h"
 #include "platform/palette.h"
 
 namespace {
@@ -25,6 +28,7 @@ QList<float> draws(QList<float> passes, int r, int g, float naam = 0.2f) {
 class TestFietswiel : public QObject {
     Q_OBJECT
   private slots:
+    void sweepTurns();
     void answers_data();
     void answers();
     void texts();
@@ -149,6 +153,22 @@ void TestFietswiel::namesAndHints() {
     QTEST(run.o.hulptekst1[2], "hint");
     QVERIFY(run.o.hulptekst2[3] != " ");
     QCOMPARE(run.o.hulptekst2[4], QString(" "));
+}
+
+void TestFietswiel::sweepTurns() {
+    SweepOptions opties;
+    opties.controle = [](const Oefening& o, int) {
+        // "gaat dus 11.700 / 1,88 =6.223 rond (per omwenteling"
+        const QString regel = o.uitlegtekst[4];
+        const int meters = regel.section(' ', 2, 2).remove('.').toInt();
+        const double omtrek = regel.section(' ', 4, 4).replace(',', '.').toDouble();
+        const int keer = regel.section(' ', 5, 5).mid(1).remove('.').toInt();
+        QVERIFY(meters >= 1500 && meters <= 49900 && meters % 100 == 0 && meters / 100 % 10 >= 5);
+        QVERIFY(std::abs(meters / omtrek - keer) <= 0.5);
+        QVERIFY(o.goedepositie >= 1 && o.goedepositie <= 4);
+        QCOMPARE(o.antwoord(o.goedepositie), platform::thousandsPoints(keer));
+    };
+    sweep(&Z_fietswiel_00_13_click, 5, opties);
 }
 
 GENERATOR_TEST(TestFietswiel)

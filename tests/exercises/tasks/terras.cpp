@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
@@ -33,6 +35,7 @@ QStringList bedragen(int t, int g, int s) {
 class TestTerras : public QObject {
     Q_OBJECT
   private slots:
+    void sweepCost();
     void answers_data();
     void answers();
     void texts();
@@ -163,6 +166,25 @@ void TestTerras::picture() {
     const QImage beeld = pic.render(1.0 / 15);
     QCOMPARE(beeld.size(), QSize(359, 142));
     QVERIFY(beeld.pixelColor(150, 136) != QColor(Qt::white));
+}
+
+void TestTerras::sweepCost() {
+    SweepOptions opties;
+    opties.controle = [](const Oefening& o, int variant) {
+        const int maat = o.vraagtekst[4].section(' ', -2, -2).toInt();
+        const int r = variant == 1 ? maat : maat / 2;
+        // "kost 19,63 x € 30. Dat is (afgerond) € 589."
+        const QString regel = o.uitlegtekst[4];
+        const double opp = regel.section(' ', 1, 1).replace(',', '.').toDouble();
+        const int p = regel.section(' ', 4, 4).chopped(1).toInt();
+        const int totaal = regel.section(' ', 9, 9).chopped(1).toInt();
+        QVERIFY(std::abs(opp - 3.14 * r * r / 10000) <= 0.005 + 1e-9);
+        QVERIFY(std::abs(opp * p - totaal) <= 0.5);
+        QVERIFY(totaal <= 949);
+        QVERIFY(o.goedepositie >= 1 && o.goedepositie <= 4);
+        QCOMPARE(o.antwoord(o.goedepositie), tekst::euro() + " " + QString::number(totaal) + ",-");
+    };
+    sweep(&Z_terras_00_13_click, 2, opties);
 }
 
 GENERATOR_TEST(TestTerras)

@@ -25,6 +25,7 @@ QList<float> plek(int p) {
 class TestVolumeprocent : public QObject {
     Q_OBJECT
   private slots:
+    void sweepAlcohol();
     void answers_data();
     void answers();
     void texts();
@@ -135,6 +136,21 @@ void TestVolumeprocent::drinks() {
     QTEST(items[0].p1, "plek");
     QCOMPARE(items[0].fontSize, 8.25);
     QCOMPARE(items[0].color, platform::paletteColor(0));
+}
+
+void TestVolumeprocent::sweepAlcohol() {
+    SweepOptions opties;
+    opties.controle = [](const Oefening& o, int) {
+        const int n = o.vraagtekst[1].section(' ', 2, 2).toInt();
+        const int v = o.vraagtekst[2].section(' ', 5, 5).toInt();
+        const int g = o.vraagtekst[3].section(' ', 3, 3).toInt();
+        QVERIFY(o.goedepositie >= 1 && o.goedepositie <= 4);
+        QCOMPARE(o.antwoord(o.goedepositie).toInt() * 100, n * g * v);
+        for (int k = 2; k <= 4; ++k)
+            QCOMPARE(o.antwoord(k).toInt() - o.antwoord(k - 1).toInt(), 10);
+        QVERIFY(o.antwoord1.toInt() > 0);
+    };
+    sweep(&Z_volumeprocent_00_17_click, 3, opties);
 }
 
 GENERATOR_TEST(TestVolumeprocent)
