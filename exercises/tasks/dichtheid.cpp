@@ -66,6 +66,10 @@ void Z_dichtheid_00_17_click(Oefening& o) {
         dichtheidTekst = QString::number(e) + QLatin1Char(',') + QString::number(t);
         const float dichtheid = static_cast<float>(e) + static_cast<float>(t) / 10.0f;
         massa = dichtheid * static_cast<float>(V);
+        // Most passes fail on the product's length: six whole digits, or four with a tenth,
+        // are too long whatever the text, so they are turned away before it is written.
+        const int productTienden = (10 * e + t) * V * V;
+        if (productTienden >= 1000000 || (productTienden % 10 != 0 && productTienden >= 10000)) continue;
         // The product is written with seven digits first, as a single is.
         fout2 = tweeDecimalen(tekst::leesGetal(tekst::getal(massa * static_cast<float>(V))));
         if (fout2.size() > 5) continue;
