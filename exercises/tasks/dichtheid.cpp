@@ -61,8 +61,8 @@ void Z_dichtheid_00_17_click(Oefening& o) {
         D = o.trek(8, 2);
         if (W < 1.5 * D) continue;
         V = S * W * D;
-        const float r1 = o.rnd(), r2 = o.rnd();
-        const int e = static_cast<int>(r1 * 10), t = static_cast<int>(r2 * 9) + 1;
+        const int e = o.trek(10, 0);
+        const int t = o.trek(9, 1);
         dichtheidTekst = QString::number(e) + QLatin1Char(',') + QString::number(t);
         const float dichtheid = static_cast<float>(e) + static_cast<float>(t) / 10.0f;
         massa = dichtheid * static_cast<float>(V);
