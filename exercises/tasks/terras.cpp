@@ -10,7 +10,7 @@ using tekst::teken;
 
 void Z_terras_00_13_click(Oefening& o) {
     const int variant = o.variant(2);
-    int r = 0, p = 0, oppervlakte = 0, totaal = 0, g = 0;
+    int r = 0, p = 0, oppervlakte = 0, totaal = 0, g = 0, s = 0;
     for (;;) {
         o.reseed();
         r = 10 * o.trek(21, 0) + 150;
@@ -23,15 +23,12 @@ void Z_terras_00_13_click(Oefening& o) {
         totaal = honderdsten / 100 + (honderdsten % 100 >= 50 ? 1 : 0);
         o.reseed();
         g = o.trek(4, 1);
-        const int s = 10 * o.trek(5, 0) + 10;
-        bool positief = true;
-        for (int k = 1; k <= 4; ++k) {
-            const int bedrag = totaal + s * (k - g);
-            positief = positief && bedrag > 0;
-            o.antwoord(k) = euro() + " " + getal(bedrag) + ",-";
-        }
-        if (positief) break;
+        s = 10 * o.trek(5, 0) + 10;
+        // The smallest amount stands first; no amount may be 0 or less.
+        if (totaal + s * (1 - g) > 0) break;
     }
+    for (int k = 1; k <= 4; ++k)
+        o.antwoord(k) = euro() + " " + getal(totaal + s * (k - g)) + ",-";
     o.goedepositie = static_cast<qint16>(g);
     const int d = 2 * r;
     const QString kwadraat = teken(178);
