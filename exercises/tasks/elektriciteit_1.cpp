@@ -38,8 +38,9 @@ void M_elektriciteit_1_00_19_click(Oefening& o) {
     pic.setBackColor(paletteColor(7));
     pic.setDrawWidth(1);
     // Rings a pixel wide and 7 twips apart fill the bulb.
+    const QColor wit = paletteColor(15);
     for (int i = 1; i <= 100; ++i)
-        pic.circle(2500, 750, 7 * i, paletteColor(15));
+        pic.circle(2500, 750, 7 * i, wit);
     pic.lineStep(2150, 1400, 700, 100, paletteColor(14), Box::Filled);
     pic.lineStep(2100, 1500, 800, 600, paletteColor(0), Box::Filled);
     pic.setForeColor(paletteColor(0));

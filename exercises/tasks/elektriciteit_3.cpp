@@ -13,8 +13,9 @@ namespace {
 
 // Rings a pixel wide and 7 twips apart: a white disc of radius 7 x aantal.
 void schijf(platform::Picture& pic, double x, double y, int aantal) {
+    const QColor wit = paletteColor(15);
     for (int i = 1; i <= aantal; ++i)
-        pic.circle(x, y, 7 * i, paletteColor(15));
+        pic.circle(x, y, 7 * i, wit);
 }
 
 } // namespace
