@@ -73,8 +73,8 @@ void L_gas_1_00_19_click(Oefening& o) {
     pic.setForeColor(paletteColor(14));
     pic.setFontSize(9);
     pic.setCurrent(800, 1750);
-    pic.print("oude stand", false);
-    pic.setCurrentX(3300);
+    pic.print("oude stand");
+    pic.setCurrent(3300, 1750);
     pic.print("nieuwe stand");
 
     const QString verbruik = meterstand(nieuw - oud, b - a);
