@@ -103,7 +103,8 @@ QPointF onEllipse(const QPointF& centre, double rx, double ry, double angle) {
 
 QRectF textRect(const PictureItem& item) {
     const QFontMetricsF& metrics = Picture::textMetrics(item.fontSize, item.bold, item.italic);
-    return {item.p1, QSizeF(metrics.horizontalAdvance(item.text), metrics.lineSpacing())};
+    return {item.p1, QSizeF(Picture::textAdvance(item.fontSize, item.bold, item.italic, item.text),
+                            metrics.lineSpacing())};
 }
 
 // The square a point paints: one pixel, or the pen's width.
@@ -142,6 +143,11 @@ QRectF itemRect(const PictureItem& item) {
             top = std::min(top, dot.at.y());
             right = std::max(right, dot.at.x());
             bottom = std::max(bottom, dot.at.y());
+        }
+        if (!item.text.isEmpty()) {
+            PictureItem corner = item;
+            corner.p1 = QPointF(right, bottom);
+            return QRectF(QPointF(left, top), textRect(corner).bottomRight());
         }
         const QRectF first = dotRect(item, QPointF(left, top));
         return {first.topLeft(), dotRect(item, QPointF(right, bottom)).bottomRight()};
@@ -236,9 +242,19 @@ void paintItem(QPainter& painter, const PictureItem& item) {
         paintDot(painter, item, item.p1, item.color);
         break;
     case PictureItem::Kind::Points:
-        if (item.dots)
-            for (const Spot& dot : *item.dots)
-                paintDot(painter, item, dot.at, dot.color);
+        if (!item.dots) break;
+        if (!item.text.isEmpty()) {
+            const QFont font = Picture::textFont(item.fontSize, item.bold, item.italic, item.underline);
+            painter.setFont(font);
+            const double ascent = QFontMetricsF(font).ascent();
+            for (const Spot& dot : *item.dots) {
+                painter.setPen(dot.color);
+                painter.drawText(QPointF(dot.at.x(), dot.at.y() + ascent), item.text);
+            }
+            break;
+        }
+        for (const Spot& dot : *item.dots)
+            paintDot(painter, item, dot.at, dot.color);
         break;
     case PictureItem::Kind::Text: {
         const QFont font = Picture::textFont(item.fontSize, item.bold, item.italic, item.underline);
@@ -301,7 +317,7 @@ void Picture::print(const QString& text, bool lineEnd) {
         if (lineEnd)
             setCurrent(0, currentY_ + textMetrics(fontSize_, bold_, italic_).lineSpacing());
         else
-            currentX_ += textMetrics(fontSize_, bold_, italic_).horizontalAdvance(text);
+            currentX_ += textAdvance(fontSize_, bold_, italic_, text);
         notify();
         return;
     }
@@ -377,6 +393,28 @@ void Picture::points(std::vector<Spot> dots) {
     add(std::move(item));
 }
 
+void Picture::printAt(const QString& text, const std::vector<QPointF>& at) {
+    if (text.isEmpty() || hasLineBreak(text)) {
+        for (const QPointF& p : at) {
+            setCurrent(p.x(), p.y());
+            print(text);
+        }
+        return;
+    }
+    if (at.empty()) return;
+    auto dots = std::make_shared<std::vector<Spot>>();
+    dots->reserve(at.size());
+    for (const QPointF& p : at)
+        dots->push_back({p, foreColor_});
+    PictureItem item = styled(PictureItem::Kind::Points, foreColor_);
+    item.p1 = at.front();
+    item.p2 = at.back();
+    item.text = text;
+    item.dots = std::move(dots);
+    setCurrent(0, at.back().y() + textMetrics(fontSize_, bold_, italic_).lineSpacing());
+    add(std::move(item));
+}
+
 void Picture::setBackgroundBitmap(const QString& fileName) {
     bitmapName_ = fileName;
     bitmap_ = QImage();
@@ -417,11 +455,10 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
 }
 
 double Picture::textWidth(const QString& text) const {
-    const QFontMetricsF& metrics = textMetrics(fontSize_, bold_, italic_);
-    if (!hasLineBreak(text)) return metrics.horizontalAdvance(text);
+    if (!hasLineBreak(text)) return textAdvance(fontSize_, bold_, italic_, text);
     double widest = 0;
     for (const QString& part : splitLines(text))
-        widest = std::max(widest, metrics.horizontalAdvance(part));
+        widest = std::max(widest, textAdvance(fontSize_, bold_, italic_, part));
     return widest;
 }
 
@@ -497,12 +534,32 @@ QFont Picture::textFont(double points, bool bold, bool italic, bool underline) {
     return font;
 }
 
+namespace {
+int fontKey(double points, bool bold, bool italic) {
+    return std::max(1, qRound(points * twipsPerPoint)) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+}
+} // namespace
+
 const QFontMetricsF& Picture::textMetrics(double points, bool bold, bool italic) {
     static QHash<int, QFontMetricsF> measured;
-    const int key = std::max(1, qRound(points * twipsPerPoint)) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    const int key = fontKey(points, bold, italic);
     auto it = measured.find(key);
     if (it == measured.end()) it = measured.insert(key, QFontMetricsF(textFont(points, bold, italic)));
     return it.value();
+}
+
+double Picture::textAdvance(double points, bool bold, bool italic, const QString& text) {
+    // Shaping a text costs microseconds, and the same labels and numbers come back exercise
+    // after exercise; a font's table is emptied when it grows past what the labels need.
+    static QHash<int, QHash<QString, double>> measured;
+    constexpr qsizetype most = 4096;
+    QHash<QString, double>& widths = measured[fontKey(points, bold, italic)];
+    const auto it = widths.constFind(text);
+    if (it != widths.cend()) return it.value();
+    if (widths.size() >= most) widths.clear();
+    const double width = textMetrics(points, bold, italic).horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
 }
 
 void Picture::notify() {

@@ -66,7 +66,8 @@ struct PictureItem {
     QString text;
     double fontSize = 8;
     bool bold = false, italic = false, underline = false;
-    std::shared_ptr<const std::vector<Spot>> dots; // Points: each drawn as a Point item would be
+    std::shared_ptr<const std::vector<Spot>> dots; // Points: each drawn as a Point item would be,
+                                                   // or as this text when it holds one
 };
 
 // The picture box: a retained list of drawing operations plus the drawing state the
@@ -151,6 +152,11 @@ class Picture : public QObject {
     // entry, and paints exactly as the same calls of point() would. The current position moves
     // to the last dot.
     void points(std::vector<Spot> dots);
+    // One text printed with a line end at each of many positions, in the current font and
+    // foreground colour, as one item (points carrying the text): a sprinkling of a thousand
+    // marks costs one entry and paints exactly as the same print() calls would. The position
+    // ends as after the last of them. texts() does not list it.
+    void printAt(const QString& text, const std::vector<QPointF>& at);
 
     // A bitmap drawn at its own size under everything else; an empty name removes it.
     // Names are looked up among the compiled-in bitmaps first, then in the working directory.
@@ -178,6 +184,8 @@ class Picture : public QObject {
     static QFont textFont(double points, bool bold, bool italic, bool underline = false);
     // Its metrics, measured once per size and style.
     static const QFontMetricsF& textMetrics(double points, bool bold, bool italic);
+    // The width of a one-line text in twips, as textMetrics measures it, remembered per font.
+    static double textAdvance(double points, bool bold, bool italic, const QString& text);
 
   signals:
     void changed();

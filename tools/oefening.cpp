@@ -142,7 +142,8 @@ void item(std::string& out, const platform::PictureItem& it) {
     colour(o["color"], it.color);
     number(o["drawWidth"], it.drawWidth);
     number(o["drawStyle"], it.drawStyle);
-    if (it.kind == platform::PictureItem::Kind::Text) {
+    if (it.kind == platform::PictureItem::Kind::Text ||
+        (it.kind == platform::PictureItem::Kind::Points && !it.text.isEmpty())) {
         text(o["text"], it.text);
         number(o["fontSize"], it.fontSize);
         boolean(o["bold"], it.bold);

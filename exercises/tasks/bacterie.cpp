@@ -3,6 +3,7 @@
 #include "platform/palette.h"
 
 #include <cmath>
+#include <vector>
 
 using platform::paletteColor;
 using tekst::getal;
@@ -51,13 +52,14 @@ void M_bacterie_00_11_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(15));
     pic.setForeColor(paletteColor(o.niveau - 1));
-    const QString bolletje = teken(176);
-    for (int i = 0; i < 1000; ++i) {
+    // A thousand degree signs as one item: the same pixels as a thousand prints, drawn at once.
+    std::vector<QPointF> plekken(1000);
+    for (QPointF& plek : plekken) {
         const double x = o.rnd() * 5500.0;
         const double y = o.rnd() * 2000.0;
-        pic.setCurrent(x, y);
-        pic.print(bolletje);
+        plek = QPointF(x, y);
     }
+    pic.printAt(teken(176), plekken);
 
     o.uitlegtekst = {"Na" + str(t) + " " + u + " zijn er 2, na" + str(2 * t) + " " + u + " zijn er 4, na" +
                          str(3 * t) + " " + u,

@@ -30,6 +30,8 @@ const QHash<QString, int> marges{
     {QStringLiteral("M_behangen_07_09_click"), 900},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
     {QStringLiteral("M_in_elkaar_00_13_click"), 800},
+    // The pond's circles are centred on the top edge: only their lower halves show.
+    {QStringLiteral("M_vijver_00_13_click"), 1400},
 };
 
 // Generators that write a value of their own into niveau instead of wrapping it (a question

@@ -1,3 +1,4 @@
+#include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -676,6 +677,33 @@ class TestPicture : public QObject {
         Picture leeg;
         leeg.points({});
         QVERIFY(leeg.items().empty());
+    }
+
+    // One text at many positions paints, reaches and leaves the position as the same prints.
+    void printAtPaintsAsPrints() {
+        const std::vector<QPointF> plekken{
+            {100.4, 200.7}, {2000, 900}, {2007.5, 903.3}, {5300, 2050}, {0, 0}};
+        Picture los, samen;
+        for (Picture* p : {&los, &samen}) {
+            p->setFontSize(8);
+            p->setForeColor(Qt::blue);
+        }
+        const QString graden = platform::charFromCode(176);
+        for (const QPointF& plek : plekken) {
+            los.setCurrent(plek.x(), plek.y());
+            los.print(graden);
+        }
+        samen.printAt(graden, plekken);
+        QCOMPARE(samen.items().size(), size_t(1));
+        QCOMPARE(samen.render(onePixel), los.render(onePixel));
+        QCOMPARE(samen.render(3 * onePixel), los.render(3 * onePixel));
+        QCOMPARE(samen.bounds(), los.bounds());
+        QCOMPARE(QPointF(samen.currentX(), samen.currentY()), QPointF(los.currentX(), los.currentY()));
+
+        // A text with a line break is printed one position at a time.
+        Picture regels;
+        regels.printAt(QStringLiteral("a\nb"), plekken);
+        QCOMPARE(regels.items().size(), 2 * plekken.size());
     }
 
     void missingBitmap() {

@@ -89,13 +89,18 @@ void TestBacterie::dots() {
     ScriptedRun run(trekking(3, 100, 4), 2);
     run.run(&M_bacterie_00_11_click);
     const auto& items = run.plaatje.items();
-    QCOMPARE(items.size(), size_t(1000));
-    for (const auto& item : items) {
-        QCOMPARE(item.text, tekst::teken(176));
-        QCOMPARE(item.color, platform::paletteColor(1));
-        QVERIFY(item.p1.x() >= 0 && item.p1.x() < 5500 && item.p1.y() >= 0 && item.p1.y() < 2000);
+    QCOMPARE(items.size(), size_t(1));
+    const auto& stippen = items[0];
+    QCOMPARE(stippen.kind, platform::PictureItem::Kind::Points);
+    QCOMPARE(stippen.text, tekst::teken(176));
+    QCOMPARE(stippen.fontSize, 8.0);
+    QVERIFY(stippen.dots);
+    QCOMPARE(stippen.dots->size(), size_t(1000));
+    for (const platform::Spot& stip : *stippen.dots) {
+        QCOMPARE(stip.color, platform::paletteColor(1));
+        QVERIFY(stip.at.x() >= 0 && stip.at.x() < 5500 && stip.at.y() >= 0 && stip.at.y() < 2000);
     }
-    QCOMPARE(items[0].p1, QPointF(0, double(1.0f / 7.0f) * 2000.0));
+    QCOMPARE(stippen.dots->front().at, QPointF(0, double(1.0f / 7.0f) * 2000.0));
 }
 
 GENERATOR_TEST(TestBacterie)
