@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -179,6 +180,15 @@ class Picture : public QObject {
     // Its metrics, measured once per size and style.
     static const QFontMetricsF& textMetrics(double points, bool bold, bool italic);
 
+    // A font's metrics with what printing asks of them over and over kept at hand.
+    struct TextMeasure {
+        QFontMetricsF metrics;
+        double lineSpacing;
+        QHash<QString, double> widths;
+        double width(const QString& text);
+    };
+    static TextMeasure& textMeasure(double points, bool bold, bool italic);
+
   signals:
     void changed();
 
@@ -187,9 +197,9 @@ class Picture : public QObject {
 
   private:
     void notify();
-    void add(PictureItem item);
-    PictureItem styled(PictureItem::Kind kind, const QColor& color) const;
-    PictureItem ellipse(double x, double y, double radius, const QColor& color, double aspect);
+    // A new item at the end of the list, in the current drawing settings.
+    PictureItem& styledItem(PictureItem::Kind kind, const QColor& color);
+    PictureItem& ellipse(double x, double y, double radius, const QColor& color, double aspect);
 
     int width_, height_;
     QColor backColor_;
