@@ -51,6 +51,9 @@ struct Spot {
 // One thing drawn on a picture, with the drawing settings it was drawn with. Coordinates are
 // twips from the top-left corner, y growing downwards.
 struct PictureItem {
+    // Written out so that a new item is not zeroed byte by byte before its members are set:
+    // pictures add items by the thousand.
+    PictureItem() {}
     enum class Kind { Line, Box, Ellipse, Text, Point, Points };
     Kind kind = Kind::Line;
     QPointF p1, p2;                      // line ends, box corners; for an ellipse p1 is the centre
