@@ -18,6 +18,10 @@ QString centen(std::int64_t c) {
            QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+QString euroCenten(std::int64_t c) {
+    return euro() + QLatin1Char(' ') + centen(c);
+}
+
 QString decimaal(std::int64_t waarde, int decimalen, bool punten) {
     std::int64_t eenheid = 1;
     for (int i = 0; i < decimalen; ++i)

@@ -77,6 +77,8 @@ QString puntVoorLaatsteDrie(std::int64_t v);
 // Money from whole cents, with a decimal comma and always two decimals: "12,50", "0,05",
 // "-3,00". The cents stay integers, so no amount is ever a cent off.
 QString centen(std::int64_t centen);
+// An amount in cents with the euro sign, one blank and centen's form: "€ 281,45", "€ 0,72".
+QString euroCenten(std::int64_t centen);
 // A number held exactly as whole units of its last decimal place (1480 with 2 places is 14.8),
 // written with a decimal comma and without trailing zeros: "14,8", "15", "0,94". With
 // punten, a point before each group of three whole digits ("1.650.000", "33,6").

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/tasks/meterstand.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -38,7 +39,7 @@ void Z_gas_2_00_19_click(Oefening& o) {
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = jaar(n + (i - o.goedepositie));
 
-    const QString euro = tekst::euro(), m3 = "m" + tekst::teken(179);
+    const QString euro = tekst::euro(), m3 = kubiekeMeter();
     const QString bedrag = puntVoorLaatsteDrie(k);
     o.vraagtekst = {"Een man isoleert zijn huis voor een bedrag",
                     "van " + euro + " " + bedrag + ". Hiernaast zie je hoeveel " + m3,
@@ -65,9 +66,10 @@ void Z_gas_2_00_19_click(Oefening& o) {
     pic.setFontSize(9);
     pic.print("Het Gasbedrijf");
 
-    const QString vorig = puntVoorLaatsteDrie(y) + "," + getal(f2);
-    const QString nu = puntVoorLaatsteDrie(a) + "," + getal(f1);
-    const QString bespaard = puntVoorLaatsteDrie(y - a) + "," + getal(f2 - f1);
+    // The litres always have three digits, so they read as thousandths of a cubic metre.
+    const QString vorig = meterstand(y, f2);
+    const QString nu = meterstand(a, f1);
+    const QString bespaard = meterstand(y - a, f2 - f1);
     // E in cents, halves up on the third decimal.
     const QString perJaar = tekst::centen((besparing + 500) / 1000);
     // K / E in hundredths, cut, not rounded; "..." when more decimals follow.

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/tasks/meterstand.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -22,7 +23,7 @@ void watermeter(platform::Picture& pic, double x, const QString& stand) {
     pic.setForeColor(paletteColor(12));
     pic.setFontSize(20);
     pic.setCurrent(x + 750, 1000);
-    pic.print("m" + tekst::teken(179));
+    pic.print(kubiekeMeter());
 }
 
 } // namespace
@@ -46,7 +47,7 @@ void M_water_1_00_19_click(Oefening& o) {
     for (int k = 1; k <= 4; ++k)
         o.antwoord(k) = getal(p + (k - o.goedepositie)) + " eurocent";
 
-    const QString m3 = "m" + tekst::teken(179);
+    const QString m3 = kubiekeMeter();
     o.vraagtekst = {"De stand van de watermeter wordt",
                     "opgenomen. Hiernaast zie je de stand",
                     "van vorig jaar en die van dit jaar.",

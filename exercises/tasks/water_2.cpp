@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/tasks/meterstand.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -36,7 +37,7 @@ void M_water_2_00_19_click(Oefening& o) {
         o.antwoord(k) = getal(heel + (k - o.goedepositie)) + decimaal + " %";
     const QString goed = getal(heel) + decimaal;
 
-    const QString m3 = "m" + tekst::teken(179);
+    const QString m3 = kubiekeMeter();
     o.vraagtekst[1] = "In een gezin doet men een jaar lang";
     o.vraagtekst[2] = "heel zuinig met water. Hiernaast zie je";
     o.vraagtekst[3] = "hoeveel water het gezin verbruikte.";

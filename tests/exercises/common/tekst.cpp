@@ -74,6 +74,10 @@ void TestTekst::teksten_data() {
     rij(
         "centen negative", [] { return tekst::centen(-300); }, "-3,00");
     rij(
+        "euroCenten", [] { return tekst::euroCenten(28145); }, tekst::euro() + " 281,45");
+    rij(
+        "euroCenten under a euro", [] { return tekst::euroCenten(72); }, tekst::euro() + " 0,72");
+    rij(
         "euros", [] { return tekst::euros(12); }, tekst::euro() + " 12");
     rij(
         "eurosDuizend", [] { return tekst::eurosDuizend(1200); }, tekst::euro() + " 1.200");

@@ -1,0 +1,122 @@
+#include "exercises/common/tekst.h"
+#include "exercises/tasks/tasks.h"
+#include "platform/numbers.h"
+#include "platform/palette.h"
+
+using platform::paletteColor;
+using tekst::str;
+using tekst::teken;
+
+namespace {
+
+// Two decimals with a decimal comma, then up to two final zeros and a bare comma dropped:
+// 532,80 gives 532,8 and 648,00 gives 648.
+QString tweeDecimalen(double x) {
+    QString t = platform::formatPattern(x, u"###0.00");
+    if (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char(','))) t.chop(1);
+    return t;
+}
+
+// A point before the last three whole digits when there are four to six of them.
+QString duizendtallen(const QString& t) {
+    const qsizetype komma = t.indexOf(QLatin1Char(','));
+    QString heel = komma < 0 ? t : t.left(komma);
+    const QString rest = komma < 0 ? QString() : t.mid(komma);
+    if (heel.size() >= 4 && heel.size() <= 6) heel.insert(heel.size() - 3, QLatin1Char('.'));
+    return heel + rest;
+}
+
+} // namespace
+
+void Z_dichtheid_00_17_click(Oefening& o) {
+    const int variant = o.variant(2);
+    o.reseed();
+
+    auto& pic = o.plaatje;
+    const QColor geel = paletteColor(14);
+    pic.setBackColor(paletteColor(0));
+    pic.setDrawWidth(1);
+    pic.setDrawStyle(platform::Solid);
+    pic.line(1200, 700, 3700, 1700, geel, platform::Box::Outline);
+    pic.line(1200, 700, 1900, 400, geel);
+    pic.line(3700, 700, 4400, 400, geel);
+    pic.line(3700, 1700, 4400, 1400, geel);
+    pic.line(1900, 400, 4400, 400, geel);
+    pic.line(4400, 400, 4400, 1400, geel);
+    pic.setDrawStyle(platform::DashDot);
+    pic.line(1900, 400, 1900, 1400, geel);
+    pic.line(1200, 1700, 1900, 1400, geel);
+    pic.line(1900, 1400, 4400, 1400, geel);
+    pic.setDrawStyle(platform::Solid);
+
+    int S = 0, W = 0, D = 0, V = 0;
+    float massa = 0;
+    QString dichtheidTekst, fout2, fout3, fout4;
+    for (;;) {
+        o.reseed();
+        S = o.trek(8, 2);
+        W = o.trek(7, 3);
+        D = o.trek(8, 2);
+        if (W < 1.5 * D) continue;
+        V = S * W * D;
+        const int e = o.trek(10, 0);
+        const int t = o.trek(9, 1);
+        dichtheidTekst = QString::number(e) + QLatin1Char(',') + QString::number(t);
+        const float dichtheid = static_cast<float>(e) + static_cast<float>(t) / 10.0f;
+        massa = dichtheid * static_cast<float>(V);
+        // Most passes fail on the product's length: six whole digits, or four with a tenth,
+        // are too long whatever the text, so they are turned away before it is written.
+        const int productTienden = (10 * e + t) * V * V;
+        if (productTienden >= 1000000 || (productTienden % 10 != 0 && productTienden >= 10000)) continue;
+        // The product is written with seven digits first, as a single is.
+        fout2 = tweeDecimalen(tekst::leesGetal(tekst::getal(massa * static_cast<float>(V))));
+        if (fout2.size() > 5) continue;
+        o.reseed();
+        fout3 = tweeDecimalen(o.rnd() > 0.5f ? dichtheid * 0.1 : dichtheid * 10.0);
+        if (fout3.size() > 5) continue;
+        fout4 = tweeDecimalen(static_cast<float>(V) / massa);
+        if (fout4.size() > 5) continue;
+        QStringList teksten = {dichtheidTekst, fout2, fout3, fout4};
+        if (teksten.removeDuplicates() == 0) break;
+    }
+
+    pic.setFontSize(10);
+    pic.setForeColor(paletteColor(15));
+    pic.setCurrent(800, 1100);
+    pic.print(str(S));
+    pic.setCurrent(1250, 300);
+    pic.print(str(D));
+    pic.setCurrent(2300, 1750);
+    pic.print(str(W));
+
+    // The mass is shown with its tenth, so that the numbers given lead to the answer.
+    const QString massaTekst = tweeDecimalen(massa);
+    o.vraagtekst = {"Rechts zie je een voorwerp",   "met bepaalde afmetingen.",
+                    "De gegeven maten zijn in cm.", "Het voorwerp heeft een gewicht",
+                    "van " + massaTekst + " g.",    "Hoe groot is de dichtheid?"};
+
+    const QString eenheid = " g/cm" + teken(179);
+    o.antwoord1 = " " + duizendtallen(dichtheidTekst) + eenheid;
+    o.antwoord2 = " " + duizendtallen(fout2) + eenheid;
+    o.antwoord3 = " " + duizendtallen(fout3) + eenheid;
+    o.antwoord4 = " " + duizendtallen(fout4) + eenheid;
+
+    o.uitlegtekst = {
+        "De dichtheid van het voorwerp vind je door het",
+        "aantal gram delen door het volume. Het volume is gelijk",
+        "aan" + str(W) + " x" + str(D) + " x" + str(S) + " =" + str(V) + " cm" + teken(179) + ".",
+        "De dichtheid van het voorwerp is dan", massaTekst + " /" + str(V) + " = " + o.antwoord1 + "."};
+
+    if (variant == 1) {
+        o.fouttekst2 = {"Heb jij soms een vermenigvuldiging gedaan?", "Je moet een deling doen..."};
+        o.fouttekst3 = {"Kies iets anders, want je hebt waarschijnlijk een", "rekenfoutje gemaakt!"};
+        o.fouttekst4 = {"Je hebt wel een deling gedaan, maar daarbij ", "de teller en noemer verwisseld.",
+                        "Doe de berekening over..."};
+    } else {
+        o.fouttekst2 = {"Heb jij vermenigvuldigd?", "Je moet delen."};
+        o.fouttekst3 = {"Je hebt waarschijnlijk een", "rekenfoutje gemaakt."};
+        o.fouttekst4 = {"Je hebt wel gedeeld, maar daarbij de teller", "en de noemer door elkaar gehaald."};
+    }
+}
