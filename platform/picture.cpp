@@ -14,6 +14,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace platform {
 
@@ -102,9 +103,8 @@ QPointF onEllipse(const QPointF& centre, double rx, double ry, double angle) {
 }
 
 QRectF textRect(const PictureItem& item) {
-    const QFontMetricsF& metrics = Picture::textMetrics(item.fontSize, item.bold, item.italic);
-    return {item.p1, QSizeF(Picture::textAdvance(item.fontSize, item.bold, item.italic, item.text),
-                            metrics.lineSpacing())};
+    Picture::TextMeasure& measure = Picture::textMeasure(item.fontSize, item.bold, item.italic);
+    return {item.p1, QSizeF(measure.width(item.text), measure.lineSpacing)};
 }
 
 // The square a point paints: one pixel, or the pen's width.
@@ -308,16 +308,16 @@ void Picture::print(const QString& text, bool lineEnd) {
     if (!hasLineBreak(text)) {
         // The common case, without splitting.
         if (!text.isEmpty()) {
-            PictureItem item = styled(PictureItem::Kind::Text, foreColor_);
+            PictureItem& item = styledItem(PictureItem::Kind::Text, foreColor_);
             item.p1 = QPointF(currentX_, currentY_);
             item.p2 = item.p1;
             item.text = text;
-            items_.push_back(std::move(item));
         }
+        TextMeasure& measure = textMeasure(fontSize_, bold_, italic_);
         if (lineEnd)
-            setCurrent(0, currentY_ + textMetrics(fontSize_, bold_, italic_).lineSpacing());
+            setCurrent(0, currentY_ + measure.lineSpacing);
         else
-            currentX_ += textAdvance(fontSize_, bold_, italic_, text);
+            currentX_ += measure.width(text);
         notify();
         return;
     }
@@ -325,11 +325,10 @@ void Picture::print(const QString& text, bool lineEnd) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& part = lines[i];
         if (!part.isEmpty()) {
-            PictureItem item = styled(PictureItem::Kind::Text, foreColor_);
+            PictureItem& item = styledItem(PictureItem::Kind::Text, foreColor_);
             item.p1 = QPointF(currentX_, currentY_);
             item.p2 = item.p1;
             item.text = part;
-            items_.push_back(item);
         }
         if (i + 1 < lines.size() || lineEnd)
             setCurrent(0, currentY_ + textHeight());
@@ -340,12 +339,13 @@ void Picture::print(const QString& text, bool lineEnd) {
 }
 
 void Picture::line(double x1, double y1, double x2, double y2, const QColor& color, Box box) {
-    PictureItem item = styled(box == Box::None ? PictureItem::Kind::Line : PictureItem::Kind::Box, color);
+    PictureItem& item =
+        styledItem(box == Box::None ? PictureItem::Kind::Line : PictureItem::Kind::Box, color);
     item.p1 = QPointF(x1, y1);
     item.p2 = QPointF(x2, y2);
     item.filledBox = box == Box::Filled;
     setCurrent(x2, y2);
-    add(std::move(item));
+    notify();
 }
 
 void Picture::line(double x1, double y1, double x2, double y2, Box box) {
@@ -361,36 +361,37 @@ void Picture::lineTo(double x2, double y2, const QColor& color) {
 }
 
 void Picture::circle(double x, double y, double radius, const QColor& color, double aspect) {
-    add(ellipse(x, y, radius, color, aspect));
+    ellipse(x, y, radius, color, aspect);
+    notify();
 }
 
 void Picture::arc(double x, double y, double radius, const QColor& color, double start, double end,
                   double aspect) {
-    PictureItem item = ellipse(x, y, radius, color, aspect);
+    PictureItem& item = ellipse(x, y, radius, color, aspect);
     item.radiusAtStart = start < 0;
     item.radiusAtEnd = end < 0;
     item.startAngle = normalAngle(start);
     item.endAngle = normalAngle(end);
     item.arc = item.startAngle != item.endAngle;
-    add(std::move(item));
+    notify();
 }
 
 void Picture::point(double x, double y, const QColor& color) {
-    PictureItem item = styled(PictureItem::Kind::Point, color);
+    PictureItem& item = styledItem(PictureItem::Kind::Point, color);
     item.p1 = QPointF(x, y);
     item.p2 = item.p1;
     setCurrent(x, y);
-    add(std::move(item));
+    notify();
 }
 
 void Picture::points(std::vector<Spot> dots) {
     if (dots.empty()) return;
-    PictureItem item = styled(PictureItem::Kind::Points, dots.back().color);
+    PictureItem& item = styledItem(PictureItem::Kind::Points, dots.back().color);
     item.p1 = dots.front().at;
     item.p2 = dots.back().at;
     setCurrent(item.p2.x(), item.p2.y());
     item.dots = std::make_shared<const std::vector<Spot>>(std::move(dots));
-    add(std::move(item));
+    notify();
 }
 
 void Picture::printAt(const QString& text, const std::vector<QPointF>& at) {
@@ -406,13 +407,13 @@ void Picture::printAt(const QString& text, const std::vector<QPointF>& at) {
     dots->reserve(at.size());
     for (const QPointF& p : at)
         dots->push_back({p, foreColor_});
-    PictureItem item = styled(PictureItem::Kind::Points, foreColor_);
+    PictureItem& item = styledItem(PictureItem::Kind::Points, foreColor_);
     item.p1 = at.front();
     item.p2 = at.back();
     item.text = text;
     item.dots = std::move(dots);
-    setCurrent(0, at.back().y() + textMetrics(fontSize_, bold_, italic_).lineSpacing());
-    add(std::move(item));
+    setCurrent(0, at.back().y() + textMeasure(fontSize_, bold_, italic_).lineSpacing);
+    notify();
 }
 
 void Picture::setBackgroundBitmap(const QString& fileName) {
@@ -455,16 +456,16 @@ void Picture::setBackgroundBitmap(const QString& fileName) {
 }
 
 double Picture::textWidth(const QString& text) const {
-    if (!hasLineBreak(text)) return textAdvance(fontSize_, bold_, italic_, text);
+    TextMeasure& measure = textMeasure(fontSize_, bold_, italic_);
+    if (!hasLineBreak(text)) return measure.width(text);
     double widest = 0;
     for (const QString& part : splitLines(text))
-        widest = std::max(widest, textAdvance(fontSize_, bold_, italic_, part));
+        widest = std::max(widest, measure.width(part));
     return widest;
 }
 
 double Picture::textHeight(const QString& text) const {
-    const QFontMetricsF& metrics = textMetrics(fontSize_, bold_, italic_);
-    return metrics.lineSpacing() * static_cast<double>(lineCount(text));
+    return textMeasure(fontSize_, bold_, italic_).lineSpacing * static_cast<double>(lineCount(text));
 }
 
 void Picture::refresh() {
@@ -534,32 +535,37 @@ QFont Picture::textFont(double points, bool bold, bool italic, bool underline) {
     return font;
 }
 
-namespace {
-int fontKey(double points, bool bold, bool italic) {
-    return std::max(1, qRound(points * twipsPerPoint)) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
-}
-} // namespace
-
 const QFontMetricsF& Picture::textMetrics(double points, bool bold, bool italic) {
-    static QHash<int, QFontMetricsF> measured;
-    const int key = fontKey(points, bold, italic);
-    auto it = measured.find(key);
-    if (it == measured.end()) it = measured.insert(key, QFontMetricsF(textFont(points, bold, italic)));
-    return it.value();
+    return textMeasure(points, bold, italic).metrics;
 }
 
-double Picture::textAdvance(double points, bool bold, bool italic, const QString& text) {
-    // Shaping a text costs microseconds, and the same labels and numbers come back exercise
-    // after exercise; a font's table is emptied when it grows past what the labels need.
-    static QHash<int, QHash<QString, double>> measured;
-    constexpr qsizetype most = 4096;
-    QHash<QString, double>& widths = measured[fontKey(points, bold, italic)];
-    const auto it = widths.constFind(text);
-    if (it != widths.cend()) return it.value();
-    if (widths.size() >= most) widths.clear();
-    const double width = textMetrics(points, bold, italic).horizontalAdvance(text);
-    widths.insert(text, width);
-    return width;
+double Picture::TextMeasure::width(const QString& text) {
+    // Generators print the same few words and numbers over and over; shaping a text is what
+    // costs, so each one is measured once. Bounded, as numbers keep coming.
+    auto it = widths.constFind(text);
+    if (it != widths.constEnd()) return it.value();
+    if (widths.size() >= 4096) widths.clear();
+    const double w = metrics.horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
+}
+
+Picture::TextMeasure& Picture::textMeasure(double points, bool bold, bool italic) {
+    // The last font asked for is nearly always the next one.
+    static int lastKey = -1;
+    static TextMeasure* last = nullptr;
+    const int key = std::max(1, qRound(points * twipsPerPoint)) * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    if (key == lastKey) return *last;
+    // Node-based, so references handed out stay valid as sizes are added.
+    static std::unordered_map<int, TextMeasure> measured;
+    auto it = measured.find(key);
+    if (it == measured.end()) {
+        const QFontMetricsF metrics(textFont(points, bold, italic));
+        it = measured.emplace(key, TextMeasure{metrics, metrics.lineSpacing(), {}}).first;
+    }
+    lastKey = key;
+    last = &it->second;
+    return *last;
 }
 
 void Picture::notify() {
@@ -572,13 +578,8 @@ void Picture::connectNotify(const QMetaMethod& signal) {
     if (signal == QMetaMethod::fromSignal(&Picture::changed)) watched_ = true;
 }
 
-void Picture::add(PictureItem item) {
-    items_.push_back(std::move(item));
-    notify();
-}
-
-PictureItem Picture::ellipse(double x, double y, double radius, const QColor& color, double aspect) {
-    PictureItem item = styled(PictureItem::Kind::Ellipse, color);
+PictureItem& Picture::ellipse(double x, double y, double radius, const QColor& color, double aspect) {
+    PictureItem& item = styledItem(PictureItem::Kind::Ellipse, color);
     item.p1 = QPointF(x, y);
     item.p2 = item.p1;
     radius = std::abs(radius);
@@ -589,10 +590,13 @@ PictureItem Picture::ellipse(double x, double y, double radius, const QColor& co
     return item;
 }
 
-PictureItem Picture::styled(PictureItem::Kind kind, const QColor& color) const {
-    PictureItem item;
+PictureItem& Picture::styledItem(PictureItem::Kind kind, const QColor& color) {
+    // Built in place: items are drawn by the thousand a second. The colour is taken before the
+    // list may grow, in case it is one of the list's own.
+    const QColor drawn = color.isValid() ? color : foreColor_;
+    PictureItem& item = items_.emplace_back();
     item.kind = kind;
-    item.color = color.isValid() ? color : foreColor_;
+    item.color = drawn;
     item.drawWidth = drawWidth_;
     item.drawStyle = drawStyle_;
     item.fillStyle = fillStyle_;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -50,6 +51,9 @@ struct Spot {
 // One thing drawn on a picture, with the drawing settings it was drawn with. Coordinates are
 // twips from the top-left corner, y growing downwards.
 struct PictureItem {
+    // Written out so that a new item is not zeroed byte by byte before its members are set:
+    // pictures add items by the thousand.
+    PictureItem() {}
     enum class Kind { Line, Box, Ellipse, Text, Point, Points };
     Kind kind = Kind::Line;
     QPointF p1, p2;                      // line ends, box corners; for an ellipse p1 is the centre
@@ -184,8 +188,15 @@ class Picture : public QObject {
     static QFont textFont(double points, bool bold, bool italic, bool underline = false);
     // Its metrics, measured once per size and style.
     static const QFontMetricsF& textMetrics(double points, bool bold, bool italic);
-    // The width of a one-line text in twips, as textMetrics measures it, remembered per font.
-    static double textAdvance(double points, bool bold, bool italic, const QString& text);
+
+    // A font's metrics with what printing asks of them over and over kept at hand.
+    struct TextMeasure {
+        QFontMetricsF metrics;
+        double lineSpacing;
+        QHash<QString, double> widths;
+        double width(const QString& text);
+    };
+    static TextMeasure& textMeasure(double points, bool bold, bool italic);
 
   signals:
     void changed();
@@ -195,9 +206,9 @@ class Picture : public QObject {
 
   private:
     void notify();
-    void add(PictureItem item);
-    PictureItem styled(PictureItem::Kind kind, const QColor& color) const;
-    PictureItem ellipse(double x, double y, double radius, const QColor& color, double aspect);
+    // A new item at the end of the list, in the current drawing settings.
+    PictureItem& styledItem(PictureItem::Kind kind, const QColor& color);
+    PictureItem& ellipse(double x, double y, double radius, const QColor& color, double aspect);
 
     int width_, height_;
     QColor backColor_;

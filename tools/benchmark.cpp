@@ -10,6 +10,15 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <ctime>
+
+// The machine is shared: CPU time of this thread says more than the wall clock.
+static qint64 cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -17,6 +26,7 @@ int main(int argc, char** argv) {
     const int calls = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     QTextStream out(stdout);
     qint64 total = 0;
+    qint64 totalCpu = 0;
     const QStringList gekozen = QApplication::arguments().mid(2);
     for (const QString& naam : builtGenerators()) {
         if (!gekozen.isEmpty() && !gekozen.contains(naam)) continue;
@@ -26,15 +36,19 @@ int main(int argc, char** argv) {
         Oefening o(random, plaatje);
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuStart = cpuNs();
         for (int i = 0; i < calls; ++i) {
             prepareExercise(o);
             o.niveau += 1;
             g(o);
         }
         const qint64 ns = timer.nsecsElapsed();
+        const qint64 cpu = cpuNs() - cpuStart;
         total += ns;
-        out << qSetFieldWidth(36) << Qt::left << naam << qSetFieldWidth(0) << ns / 1000000 << " ms\n";
+        totalCpu += cpu;
+        out << qSetFieldWidth(36) << Qt::left << naam << qSetFieldWidth(0) << ns / 1000000 << " ms  (cpu "
+            << cpu / 1000000 << " ms)\n";
     }
-    out << "total " << total / 1000000 << " ms\n";
+    out << "total " << total / 1000000 << " ms  (cpu " << totalCpu / 1000000 << " ms)\n";
     return 0;
 }

@@ -19,8 +19,25 @@ QString duizendsten(int v) {
     return t;
 }
 
+// How long duizendsten(v) is, without building it: the draw below is repeated until the four
+// answers are short, which takes many rounds.
+qsizetype duizendstenLengte(int v) {
+    if (v < 0 || v > 999) return duizendsten(v).size();
+    int nullen = 0;
+    for (int rest = v; nullen < 2 && rest % 10 == 0; rest /= 10)
+        ++nullen;
+    return 3 - nullen;
+}
+
+qsizetype cijfersLengte(int v) {
+    qsizetype lengte = v < 0 ? 2 : 1;
+    for (int rest = v / 10; rest != 0; rest /= 10)
+        ++lengte;
+    return lengte;
+}
+
 struct Kandidaat {
-    QString antwoord, afstand;
+    int heel = 0, v = 0, afstand = 0;
 };
 
 } // namespace
@@ -29,32 +46,26 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
     const int variant = o.variant(4);
     auto& pic = o.plaatje;
 
-    QString teller, noemer, cijfers;
-    int W = 0;
+    int W = 0, j = 0;
     Kandidaat c[4];
     for (bool klaar = false; !klaar;) {
         int T = 0;
         switch (variant) {
         case 1:
-            teller = "1", noemer = "2", cijfers = "5", T = 500;
+            T = 500;
             break;
-        case 2: {
-            const int j = o.trek(2, 1);
-            teller = j == 1 ? "1" : "3", noemer = "4";
-            cijfers = j == 1 ? "25" : "75", T = j == 1 ? 250 : 750;
+        case 2:
+            j = o.trek(2, 1);
+            T = j == 1 ? 250 : 750;
             break;
-        }
-        case 3: {
-            const int j = o.trek(4, 1);
-            teller = tekst::getal(j), noemer = "5", cijfers = tekst::getal(2 * j), T = 200 * j;
+        case 3:
+            j = o.trek(4, 1);
+            T = 200 * j;
             break;
-        }
-        default: {
-            const int j = o.trek(4, 1);
+        default:
+            j = o.trek(4, 1);
             T = 125 * (2 * j - 1);
-            teller = tekst::getal(2 * j - 1), noemer = "8", cijfers = tekst::getal(T);
             break;
-        }
         }
 
         o.reseed();
@@ -69,7 +80,7 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
             const int d = basis[i] + o.trek(breedte[i], 0);
             int v = onder ? T - d : T + d;
             int heel = W;
-            c[i].afstand = "0," + duizendsten(std::abs(T - v));
+            c[i].afstand = std::abs(T - v);
             if (v == 0 || v == 1000) {
                 opnieuw = true;
             } else if (v < 0) {
@@ -79,13 +90,36 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
                 v -= 1000;
                 heel = W + 1;
             }
-            c[i].antwoord = tekst::getal(heel) + "," + duizendsten(v);
+            c[i].heel = heel;
+            c[i].v = v;
         }
         if (opnieuw) continue;
         qsizetype lengte = 0;
         for (const Kandidaat& k : c)
-            lengte += k.antwoord.size();
+            lengte += cijfersLengte(k.heel) + 1 + duizendstenLengte(k.v);
         klaar = lengte < 19;
+    }
+
+    QString teller, noemer, cijfers;
+    switch (variant) {
+    case 1:
+        teller = "1", noemer = "2", cijfers = "5";
+        break;
+    case 2:
+        teller = j == 1 ? "1" : "3", noemer = "4";
+        cijfers = j == 1 ? "25" : "75";
+        break;
+    case 3:
+        teller = tekst::getal(j), noemer = "5", cijfers = tekst::getal(2 * j);
+        break;
+    default:
+        teller = tekst::getal(2 * j - 1), noemer = "8", cijfers = tekst::getal(125 * (2 * j - 1));
+        break;
+    }
+    QString antwoord[4], afstand[4];
+    for (int i = 0; i < 4; ++i) {
+        antwoord[i] = tekst::getal(c[i].heel) + "," + duizendsten(c[i].v);
+        afstand[i] = "0," + duizendsten(c[i].afstand);
     }
 
     pic.setBackColor(paletteColor(0));
@@ -115,10 +149,10 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
     const int* knop = volgorde[p - 1];
 
     o.uitlegtekst = {"De streepbreuk kun je schrijven als" + tekst::str(W) + "," + cijfers + ".",
-                     "Dit verschilt " + c[knop[0]].afstand + " met het getal bij A,",
-                     "het verschilt " + c[knop[1]].afstand + " met het getal bij B,",
-                     "het verschilt " + c[knop[2]].afstand + " met het getal bij C en",
-                     "het verschilt " + c[knop[3]].afstand + " met het getal bij D."};
+                     "Dit verschilt " + afstand[knop[0]] + " met het getal bij A,",
+                     "het verschilt " + afstand[knop[1]] + " met het getal bij B,",
+                     "het verschilt " + afstand[knop[2]] + " met het getal bij C en",
+                     "het verschilt " + afstand[knop[3]] + " met het getal bij D."};
     if (variant % 2 == 1) {
         o.hulptekst1 = {"Maak eerst een kommagetal van die streepbreuk."};
         o.hulptekst2 = {"Maak van die streepbreuk eerst een kommagetal en",
@@ -129,8 +163,8 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
                         "bereken het verschil met elk van de vier gegeven", "kommagetallen."};
     }
 
-    o.antwoord1 = c[knop[0]].antwoord;
-    o.antwoord2 = c[knop[1]].antwoord;
-    o.antwoord3 = c[knop[2]].antwoord;
-    o.antwoord4 = c[knop[3]].antwoord;
+    o.antwoord1 = antwoord[knop[0]];
+    o.antwoord2 = antwoord[knop[1]];
+    o.antwoord3 = antwoord[knop[2]];
+    o.antwoord4 = antwoord[knop[3]];
 }

@@ -5,83 +5,115 @@
 
 #include "platform/palette.h"
 
+#include <string>
+
 using platform::paletteColor;
 
 namespace {
 
-QString eenheid(int c) {
-    static const char* const woorden[] = {"",     "",    "twee",  "drie", "vier",
-                                          "vijf", "zes", "zeven", "acht", "negen"};
-    return c == 1 ? tekst::een() : QString::fromLatin1(woorden[c]);
+// The words are appended to one buffer and the digits kept as plain characters: the draw is
+// repeated until the text fits, and building many small strings per round showed in the time
+// an exercise takes.
+const QString& een() {
+    static const QString woord = tekst::een();
+    return woord;
 }
 
-QString honderdtal(int c) {
-    if (c == 0) return QString();
-    return c == 1 ? QStringLiteral("honderd") : eenheid(c) + "honderd";
+void eenheid(QString& uit, int c) {
+    static const char* const woorden[] = {"",     "",    "twee",  "drie", "vier",
+                                          "vijf", "zes", "zeven", "acht", "negen"};
+    if (c == 1)
+        uit += een();
+    else
+        uit += QLatin1String(woorden[c]);
+}
+
+void honderdtal(QString& uit, int c) {
+    if (c == 0) return;
+    if (c != 1) eenheid(uit, c);
+    uit += QLatin1String("honderd");
 }
 
 // The two last digits of a group, units before tens as Dutch says them: 21 "éénentwintig".
-QString tientallen(int t, int u) {
+void tientallen(QString& uit, int t, int u) {
     static const char* const tienen[] = {"tien",     "elf",     "twaalf",    "dertien",  "veertien",
                                          "vijftien", "zestien", "zeventien", "achttien", "negentien"};
     static const char* const tigen[] = {"",        "",       "twintig",  "dertig",  "veertig",
                                         "vijftig", "zestig", "zeventig", "tachtig", "negentig"};
-    if (t == 1) return QString::fromLatin1(tienen[u]);
-    QString woord;
+    if (t == 1) {
+        uit += QLatin1String(tienen[u]);
+        return;
+    }
     if (u != 0) {
         // No diaeresis: "tweeen", "drieen".
-        woord = u == 1 ? tekst::een() + "en" : eenheid(u) + "en";
+        eenheid(uit, u);
+        uit += QLatin1String("en");
     }
-    return woord + QString::fromLatin1(tigen[t]);
+    uit += QLatin1String(tigen[t]);
 }
+
+// Single digits as the characters they print as.
+std::string cijfers(std::initializer_list<int> reeks) {
+    std::string uit;
+    for (const int c : reeks)
+        uit += c == -1 ? '.' : static_cast<char>('0' + c);
+    return uit;
+}
+
+constexpr int punt = -1;
 
 } // namespace
 
 void B_letters_11_01_click(Oefening& o) {
     const int variant = o.variant(3);
-    using tekst::getal;
 
     QString tekst;
+    tekst.reserve(96);
+    std::string antwoord[4];
     for (;;) {
         o.reseed();
         const int u0 = o.trek(10, 0), t0 = o.trek(9, 1), h0 = o.trek(10, 0);
         const int u1 = o.trek(10, 0), t1 = o.trek(9, 1), h1 = o.trek(9, 1), m = o.trek(9, 1);
         o.reseed();
 
-        QString boven, bovenFout;
+        std::string boven, bovenFout;
         switch (variant) {
         case 1:
-            boven = getal(t1) + getal(u1);
-            bovenFout = getal(u1) + getal(t1);
+            boven = cijfers({t1, u1});
+            bovenFout = cijfers({u1, t1});
             break;
         case 2:
-            boven = getal(h1) + getal(t1) + getal(u1);
-            bovenFout =
-                o.rnd() <= 0.5f ? getal(t1) + getal(h1) + getal(u1) : getal(h1) + getal(u1) + getal(t1);
+            boven = cijfers({h1, t1, u1});
+            bovenFout = o.rnd() <= 0.5f ? cijfers({t1, h1, u1}) : cijfers({h1, u1, t1});
             break;
         default:
-            boven = getal(m) + "." + getal(h1) + getal(t1) + getal(u1);
-            bovenFout = o.rnd() <= 0.5f ? getal(h1) + "." + getal(m) + getal(t1) + getal(u1)
-                                        : getal(m) + "." + getal(h1) + getal(u1) + getal(t1);
+            boven = cijfers({m, punt, h1, t1, u1});
+            bovenFout = o.rnd() <= 0.5f ? cijfers({h1, punt, m, t1, u1}) : cijfers({m, punt, h1, u1, t1});
             break;
         }
-        const QString laatst = getal(h0) + getal(t0) + getal(u0);
-        const QString laatstFout =
-            o.rnd() <= 0.5f ? getal(t0) + getal(h0) + getal(u0) : getal(h0) + getal(u0) + getal(t0);
+        const std::string laatst = cijfers({h0, t0, u0});
+        const std::string laatstFout = o.rnd() <= 0.5f ? cijfers({t0, h0, u0}) : cijfers({h0, u0, t0});
 
-        o.antwoord1 = boven + "." + laatst;
-        o.antwoord2 = bovenFout + "." + laatst;
-        o.antwoord3 = boven + "." + laatstFout;
-        o.antwoord4 = bovenFout + "." + laatstFout;
-        if (o.antwoord1 == o.antwoord2 || o.antwoord1 == o.antwoord3 || o.antwoord2 == o.antwoord4) continue;
+        antwoord[0] = boven + "." + laatst;
+        antwoord[1] = bovenFout + "." + laatst;
+        antwoord[2] = boven + "." + laatstFout;
+        antwoord[3] = bovenFout + "." + laatstFout;
+        if (antwoord[0] == antwoord[1] || antwoord[0] == antwoord[2] || antwoord[1] == antwoord[3]) continue;
 
-        const QString duizendtal =
-            (variant == 1 ? QString() : honderdtal(h1)) + tientallen(t1, u1) + "duizend";
-        const QString rest = honderdtal(h0) + tientallen(t0, u0);
-        tekst = duizendtal + " " + rest;
-        if (variant == 3) tekst = eenheid(m) + "miljoen " + tekst;
+        tekst.truncate(0);
+        if (variant == 3) {
+            eenheid(tekst, m);
+            tekst += QLatin1String("miljoen ");
+        }
+        if (variant != 1) honderdtal(tekst, h1);
+        tientallen(tekst, t1, u1);
+        tekst += QLatin1String("duizend ");
+        honderdtal(tekst, h0);
+        tientallen(tekst, t0, u0);
         if (tekst.size() <= 56) break;
     }
+    for (int i = 1; i <= 4; ++i)
+        o.antwoord(i) = QString::fromLatin1(antwoord[i - 1]);
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(14));
