@@ -1,11 +1,9 @@
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/meterstand.h"
 #include "exercises/tasks/tasks.h"
-#include "platform/palette.h"
 
 #include <cstdint>
 
-using platform::paletteColor;
 using tekst::getal;
 using tekst::puntVoorLaatsteDrie;
 using tekst::str;
@@ -50,21 +48,8 @@ void Z_gas_2_00_19_click(Oefening& o) {
                     "de isolatie terugverdiend?"};
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(15));
-    pic.setForeColor(paletteColor(0));
-    pic.setFontSize(15);
-    pic.setCurrent(500, 300);
-    pic.print("Het gasverbruik is gedaald van");
-    pic.setCurrent(500, 650);
-    pic.print(getal(y) + "," + getal(f2) + " " + m3);
-    pic.setCurrent(2200, 650);
-    pic.print("naar " + getal(a) + "," + getal(f1) + " " + m3);
-    pic.setCurrent(500, 1000);
-    pic.print("aardgas per jaar.");
-    pic.setCurrent(3300, 1600);
-    pic.setForeColor(paletteColor(1));
-    pic.setFontSize(9);
-    pic.print("Het Gasbedrijf");
+    verbruiksbrief(pic, "gasverbruik", getal(y) + "," + getal(f2), getal(a) + "," + getal(f1), "aardgas",
+                   3300, "Het Gasbedrijf");
 
     // The litres always have three digits, so they read as thousandths of a cubic metre.
     const QString vorig = meterstand(y, f2);

@@ -1,6 +1,7 @@
 #include "exercises/tasks/meterstand.h"
 
 #include "exercises/common/tekst.h"
+#include "platform/palette.h"
 
 QString meterstand(int kubiekeMeters, int duizendsten) {
     return tekst::puntVoorLaatsteDrie(kubiekeMeters) + QLatin1Char(',') +
@@ -9,4 +10,23 @@ QString meterstand(int kubiekeMeters, int duizendsten) {
 
 QString kubiekeMeter() {
     return QLatin1Char('m') + tekst::teken(179);
+}
+
+void verbruiksbrief(platform::Picture& pic, const QString& verbruik, const QString& vorig, const QString& nu,
+                    const QString& wat, double afzenderX, const QString& afzender) {
+    pic.setBackColor(platform::paletteColor(15));
+    pic.setForeColor(platform::paletteColor(0));
+    pic.setFontSize(15);
+    pic.setCurrent(500, 300);
+    pic.print("Het " + verbruik + " is gedaald van");
+    pic.setCurrent(500, 650);
+    pic.print(vorig + " " + kubiekeMeter());
+    pic.setCurrent(2200, 650);
+    pic.print("naar " + nu + " " + kubiekeMeter());
+    pic.setCurrent(500, 1000);
+    pic.print(wat + " per jaar.");
+    pic.setCurrent(afzenderX, 1600);
+    pic.setForeColor(platform::paletteColor(1));
+    pic.setFontSize(9);
+    pic.print(afzender);
 }

@@ -1,11 +1,9 @@
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/meterstand.h"
 #include "exercises/tasks/tasks.h"
-#include "platform/palette.h"
 
 #include <cstdint>
 
-using platform::paletteColor;
 using tekst::getal;
 using tekst::puntVoorLaatsteDrie;
 
@@ -45,21 +43,8 @@ void M_water_2_00_19_click(Oefening& o) {
     o.vraagtekst[6] = "op het watergebruik bespaard?";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(15));
-    pic.setForeColor(paletteColor(0));
-    pic.setFontSize(15);
-    pic.setCurrent(500, 300);
-    pic.print("Het waterverbruik is gedaald van");
-    pic.setCurrent(500, 650);
-    pic.print(getal(y) + "," + getal(f1 + f2) + " " + m3);
-    pic.setCurrent(2200, 650);
-    pic.print("naar " + getal(x) + "," + getal(f1) + " " + m3);
-    pic.setCurrent(500, 1000);
-    pic.print("water per jaar.");
-    pic.setCurrent(2200, 1600);
-    pic.setForeColor(paletteColor(1));
-    pic.setFontSize(9);
-    pic.print("De Gemeentelijke Waterleidingen");
+    verbruiksbrief(pic, "waterverbruik", getal(y) + "," + getal(f1 + f2), getal(x) + "," + getal(f1), "water",
+                   2200, "De Gemeentelijke Waterleidingen");
 
     const QString vorig = puntVoorLaatsteDrie(y) + "," + getal(f1 + f2);
     const QString nu = puntVoorLaatsteDrie(x) + "," + getal(f1);
