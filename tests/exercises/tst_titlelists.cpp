@@ -160,6 +160,9 @@ void TestTitleLists::catalogueIsSortedAndFindsBuiltGenerators() {
         QVERIFY2(listed.contains(n), qPrintable(n));
         QVERIFY(generatorByName(n) != nullptr);
     }
+    // And the other way round: every title of every list runs a built generator.
+    for (const QString& n : std::as_const(listed))
+        QVERIFY2(generatorByName(n) != nullptr, qPrintable(n));
     QVERIFY(generatorByName(u"B_alcohol_01_08_Click") == &B_alcohol_01_08_Click);
     QVERIFY(generatorByName(u"B_alcohol_01_08_click") == nullptr);
     QVERIFY(generatorByName(u"") == nullptr);

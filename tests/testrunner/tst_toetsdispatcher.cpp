@@ -36,6 +36,7 @@ class TestToetsdispatcher : public QObject {
     void referencesAndTheirGenerators_data();
     void referencesAndTheirGenerators();
     void unbuiltGeneratorRunsNothing();
+    void everyCatalogueReferenceIsBuilt();
     void questionPartEmptied();
     void pictureBackToItsDefaults();
 };
@@ -161,12 +162,24 @@ void TestToetsdispatcher::referencesAndTheirGenerators() {
 }
 
 void TestToetsdispatcher::unbuiltGeneratorRunsNothing() {
-    // The real lookup: booklet 1 is built, booklet 3 is not (yet).
     QVERIFY(toetsgenerator("TAAK 8 - alcohol", &generatorByName) == generatorByName("B_alcohol_01_08_Click"));
-    QVERIFY(toetsgenerator("TAAK 8 - alcohol", &generatorByName) != nullptr);
-    if (!generatorByName("B_chocolade_03_03_click"))
-        QVERIFY(toetsgenerator("BOEKJE 3 - chocolade", &generatorByName) == nullptr);
+    // A lookup that does not know the name gives nothing to run, and no lookup at all neither.
+    const Generatorzoeker zonderChocolade = [](QAnyStringView naam) -> Generator {
+        return naam == u"B_chocolade_03_03_click" ? nullptr : generatorByName(naam);
+    };
+    QVERIFY(toetsgenerator("BOEKJE 3 - chocolade", zonderChocolade) == nullptr);
+    QVERIFY(toetsgenerator("BOEKJE 3 - chocolade", &generatorByName) != nullptr);
     QVERIFY(toetsgenerator("TAAK 8 - alcohol", Generatorzoeker{}) == nullptr);
+}
+
+void TestToetsdispatcher::everyCatalogueReferenceIsBuilt() {
+    // With every generator built, no reference the test maker can write leads to the message
+    // about exercises that cannot be made.
+    for (const Catalogusingang& ingang : opgavencatalogus())
+        for (const Titel& t : ingang.titels) {
+            const QString verwijzing = ingang.verwijzing(t);
+            QVERIFY2(toetsgenerator(verwijzing, &generatorByName) != nullptr, qPrintable(verwijzing));
+        }
 }
 
 void TestToetsdispatcher::questionPartEmptied() {
