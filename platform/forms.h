@@ -7,8 +7,10 @@
 #include <QMargins>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextOption>
 #include <QWidget>
 #include <array>
+#include <utility>
 
 class QAbstractItemView;
 class QLabel;
@@ -153,8 +155,10 @@ class ClickLabel : public QLabel {
 
 // A push button whose caption wraps between words inside it, for captions wider than the
 // button. A caption that still does not fit (one word wider than the button, or more lines than
-// its height holds) is drawn in a smaller font rather than broken inside a word. `margins`
-// (pixels) keep the caption off the button's edge. Font and focus as makeButton gives them.
+// its height holds) is drawn in a smaller font, down to three quarters of the button's; past
+// that it is drawn in the button's font, broken inside a word where it must be and cut at the
+// button's edge. `margins` (pixels) keep the caption off the button's edge. Font and focus as
+// makeButton gives them.
 class WrapButton : public QPushButton {
     Q_OBJECT
   public:
@@ -167,6 +171,8 @@ class WrapButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    std::pair<QFont, QTextOption::WrapMode> captionFit() const;
+
     QMargins margins_;
 };
 
