@@ -66,6 +66,18 @@ class StayRestored : public QObject {
     }
 };
 
+// The form that had the keyboard last.
+QPointer<Form>& lastActive() {
+    static QPointer<Form> form;
+    return form;
+}
+
+bool owns(const QWidget* owner, const QWidget* window) {
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
 void destroyWhenFree(Form* form) {
     if (ModalGuard::ownsOpenBox(form))
         waitingForBoxes().append(form);
@@ -112,6 +124,34 @@ void Form::place(QWidget* control, int left, int top, int width, int height) {
 
 void Form::setBackgroundColor(const QColor& color) {
     fillBackground(this, color);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        // The window manager activates whatever window is clicked, the owner behind a form too;
+        // the keyboard goes back to the form in front (or to an open box), where the user works.
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front) front = ownedFormInFront();
+        if (front && front != this) {
+            QTimer::singleShot(0, front, [front] {
+                if (front->isVisible() && !front->isActiveWindow()) front->activateWindow();
+            });
+        } else {
+            lastActive() = this;
+        }
+    }
+    return QWidget::event(event);
+}
+
+Form* Form::ownedFormInFront() const {
+    auto shown = [this](const Form* form) {
+        return form && form != this && form->isVisible() && !form->unloading_ && owns(this, form);
+    };
+    if (shown(lastActive())) return lastActive();
+    const QList<QPointer<Form>>& forms = activation();
+    for (auto it = forms.crbegin(); it != forms.crend(); ++it)
+        if (shown(*it)) return *it;
+    return nullptr;
 }
 
 void Form::closeEvent(QCloseEvent* event) {

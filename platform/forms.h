@@ -24,7 +24,8 @@ namespace platform {
 // shown over it is unloaded.
 //
 // A form made with a parent is a window the parent owns: the window manager keeps it in front
-// of its owner, whatever the user clicks.
+// of its owner, whatever the user clicks. A click on the owner leaves the keyboard with the owned
+// form in front.
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -53,10 +54,13 @@ class Form : public QWidget {
     void setBackgroundColor(const QColor& color);
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     friend class Forms;
+    Form* ownedFormInFront() const;
+
     bool loaded_ = false;
     bool unloading_ = false;
     bool userMayClose_ = true;

@@ -76,6 +76,8 @@ class TestForms : public QObject {
     void wrapButtonKeepsItsMargins();
     void disabledWrapButtonGreysItsCaption();
     void ownedFormStaysInFrontOfItsOwner();
+    void clickOnTheOwnerLeavesTheKeyboardInFront_data();
+    void clickOnTheOwnerLeavesTheKeyboardInFront();
     void decorations_data();
     void decorations();
     void minimisedFormComesBack();
@@ -299,6 +301,68 @@ void TestForms::ownedFormStaysInFrontOfItsOwner() {
     platform::Forms::show(werk);
     QVERIFY(werk->windowHandle());
     QCOMPARE(werk->windowHandle()->transientParent(), achtergrond->windowHandle());
+    platform::Forms::unload(achtergrond);
+    opruimen();
+}
+
+void TestForms::clickOnTheOwnerLeavesTheKeyboardInFront_data() {
+    QTest::addColumn<int>("vormen");   // owned forms shown, one after the other
+    QTest::addColumn<int>("geklikt");  // the one the user clicked last before the owner, 0 for none
+    QTest::addColumn<int>("gesloten"); // the one unloaded again, 0 for none
+    QTest::addColumn<int>("voor");     // the one that must have the keyboard, 0 for the owner
+    QTest::newRow("one form in front") << 1 << 0 << 0 << 1;
+    QTest::newRow("two, the last shown in front") << 2 << 0 << 0 << 2;
+    QTest::newRow("two, the earlier clicked last") << 2 << 1 << 0 << 1;
+    QTest::newRow("two, the last unloaded") << 2 << 0 << 2 << 1;
+    QTest::newRow("none left in front") << 1 << 0 << 1 << 0;
+}
+
+// The window manager activates the window the user clicks, also the owner (the background)
+// behind a form; the keyboard must come back to the form in front, so that Enter in its list
+// still starts an exercise.
+void TestForms::clickOnTheOwnerLeavesTheKeyboardInFront() {
+    QFETCH(int, vormen);
+    QFETCH(int, geklikt);
+    QFETCH(int, gesloten);
+    QFETCH(int, voor);
+    auto* achtergrond = new Proef("achtergrond");
+    platform::Forms::show(achtergrond);
+    QVERIFY(QTest::qWaitForWindowActive(achtergrond));
+    QList<platform::Form*> werk{nullptr};
+    QList<QListWidget*> lijsten{nullptr};
+    QList<int> gestart{0};
+    for (int i = 1; i <= vormen; ++i) {
+        auto* form = new platform::Form(3000, 2000, achtergrond);
+        auto* lijst = new QListWidget(form);
+        lijst->addItems({QStringLiteral("snel!"), QStringLiteral("wachten")});
+        lijst->setCurrentRow(0);
+        gestart << 0;
+        connect(lijst, &QListWidget::itemActivated, form, [&gestart, i] { ++gestart[i]; });
+        werk << form;
+        lijsten << lijst;
+        platform::Forms::show(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        lijst->setFocus();
+    }
+    if (geklikt) {
+        werk[geklikt]->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(werk[geklikt]));
+    }
+    if (gesloten) {
+        platform::Forms::unload(werk[gesloten]);
+        opruimen();
+    }
+
+    achtergrond->activateWindow();
+    QWidget* verwacht = voor ? static_cast<QWidget*>(werk[voor]) : achtergrond;
+    QTRY_COMPARE(QApplication::activeWindow(), verwacht);
+    QTest::qWait(50); // nothing hands it on again
+    QCOMPARE(QApplication::activeWindow(), verwacht);
+    if (voor) {
+        QCOMPARE(QApplication::focusWidget(), lijsten[voor]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gestart[voor], 1);
+    }
     platform::Forms::unload(achtergrond);
     opruimen();
 }
