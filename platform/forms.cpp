@@ -17,6 +17,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 
@@ -65,6 +66,18 @@ class StayRestored : public QObject {
     }
 };
 
+// The form that had the keyboard last.
+QPointer<Form>& lastActive() {
+    static QPointer<Form> form;
+    return form;
+}
+
+bool owns(const QWidget* owner, const QWidget* window) {
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
 void destroyWhenFree(Form* form) {
     if (ModalGuard::ownsOpenBox(form))
         waitingForBoxes().append(form);
@@ -111,6 +124,34 @@ void Form::place(QWidget* control, int left, int top, int width, int height) {
 
 void Form::setBackgroundColor(const QColor& color) {
     fillBackground(this, color);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        // The window manager activates whatever window is clicked, the owner behind a form too;
+        // the keyboard goes back to the form in front (or to an open box), where the user works.
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front) front = ownedFormInFront();
+        if (front && front != this) {
+            QTimer::singleShot(0, front, [front] {
+                if (front->isVisible() && !front->isActiveWindow()) front->activateWindow();
+            });
+        } else {
+            lastActive() = this;
+        }
+    }
+    return QWidget::event(event);
+}
+
+Form* Form::ownedFormInFront() const {
+    auto shown = [this](const Form* form) {
+        return form && form != this && form->isVisible() && !form->unloading_ && owns(this, form);
+    };
+    if (shown(lastActive())) return lastActive();
+    const QList<QPointer<Form>>& forms = activation();
+    for (auto it = forms.crbegin(); it != forms.crend(); ++it)
+        if (shown(*it)) return *it;
+    return nullptr;
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -357,8 +398,39 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 namespace platform {
 
 namespace {
-constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// The caption in lines of at most `width` pixels, each line centred. Returns how tall the lines
+// stand together and whether every line fits the width.
+std::pair<qreal, bool> layOut(QTextLayout& layout, qreal width, QTextOption::WrapMode wrap) {
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(wrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    bool fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        if (line.naturalTextWidth() > width) fits = false;
+    }
+    layout.endLayout();
+    return {height, fits};
 }
+
+// A smaller font stays legible down to three quarters of the button's own, as list entries do.
+bool smaller(QFont& font, const QFont& own) {
+    if (font.pixelSize() > 0) {
+        if (font.pixelSize() - 1 < std::max(1, own.pixelSize() * 3 / 4)) return false;
+        font.setPixelSize(font.pixelSize() - 1);
+        return true;
+    }
+    if (font.pointSizeF() - 0.5 < std::max(1.0, own.pointSizeF() * 3 / 4)) return false;
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    return true;
+}
+
+} // namespace
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent, const QMargins& margins)
     : QPushButton(caption, parent), margins_(margins) {
@@ -367,19 +439,22 @@ WrapButton::WrapButton(const QString& caption, QWidget* parent, const QMargins& 
 }
 
 QFont WrapButton::captionFont() const {
-    QFont caption = font();
+    return captionFit().first;
+}
+
+std::pair<QFont, QTextOption::WrapMode> WrapButton::captionFit() const {
     const QRect area = rect().marginsRemoved(margins_);
-    if (text().isEmpty() || area.width() <= 0 || area.height() <= 0) return caption;
-    for (;;) {
-        const QRect needed = QFontMetrics(caption).boundingRect(area, captionFlags, text());
-        if (needed.width() <= area.width() && needed.height() <= area.height()) return caption;
-        if (caption.pixelSize() > 1)
-            caption.setPixelSize(caption.pixelSize() - 1);
-        else if (caption.pixelSize() < 0 && caption.pointSizeF() > 1)
-            caption.setPointSizeF(caption.pointSizeF() - 0.5);
-        else
-            return caption;
-    }
+    if (text().isEmpty() || area.width() <= 0 || area.height() <= 0) return {font(), QTextOption::WordWrap};
+    // Whole words, a little smaller where that makes them fit.
+    QFont caption = font();
+    do {
+        QTextLayout layout(text(), caption);
+        const auto [height, fits] = layOut(layout, area.width(), QTextOption::WordWrap);
+        if (fits && height <= area.height()) return {caption, QTextOption::WordWrap};
+    } while (smaller(caption, font()));
+    // Otherwise as a button of the platform draws it: in its own font, a word broken where it
+    // must be, and lines beyond the button's height cut at its edge.
+    return {font(), QTextOption::WrapAtWordBoundaryOrAnywhere};
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
@@ -389,10 +464,17 @@ void WrapButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setFont(captionFont());
+    const QRect area = rect().marginsRemoved(margins_);
+    if (text().isEmpty() || area.isEmpty()) return;
+    const auto [caption, wrap] = captionFit();
+    QTextLayout layout(text(), caption);
+    const qreal height = layOut(layout, area.width(), wrap).first;
+    // Centred on the button; a caption taller than the button keeps its first line whole.
+    const qreal top = area.top() + std::max(0.0, (area.height() - height) / 2);
+    painter.setClipRect(area);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().marginsRemoved(margins_), captionFlags, text());
+    layout.draw(&painter, QPointF(area.left(), top));
 }
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}

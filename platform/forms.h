@@ -7,8 +7,10 @@
 #include <QMargins>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextOption>
 #include <QWidget>
 #include <array>
+#include <utility>
 
 class QAbstractItemView;
 class QLabel;
@@ -22,7 +24,8 @@ namespace platform {
 // shown over it is unloaded.
 //
 // A form made with a parent is a window the parent owns: the window manager keeps it in front
-// of its owner, whatever the user clicks.
+// of its owner, whatever the user clicks. A click on the owner leaves the keyboard with the owned
+// form in front.
 class Form : public QWidget {
     Q_OBJECT
   public:
@@ -51,10 +54,13 @@ class Form : public QWidget {
     void setBackgroundColor(const QColor& color);
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     friend class Forms;
+    Form* ownedFormInFront() const;
+
     bool loaded_ = false;
     bool unloading_ = false;
     bool userMayClose_ = true;
@@ -153,8 +159,10 @@ class ClickLabel : public QLabel {
 
 // A push button whose caption wraps between words inside it, for captions wider than the
 // button. A caption that still does not fit (one word wider than the button, or more lines than
-// its height holds) is drawn in a smaller font rather than broken inside a word. `margins`
-// (pixels) keep the caption off the button's edge. Font and focus as makeButton gives them.
+// its height holds) is drawn in a smaller font, down to three quarters of the button's; past
+// that it is drawn in the button's font, broken inside a word where it must be and cut at the
+// button's edge. `margins` (pixels) keep the caption off the button's edge. Font and focus as
+// makeButton gives them.
 class WrapButton : public QPushButton {
     Q_OBJECT
   public:
@@ -167,6 +175,8 @@ class WrapButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    std::pair<QFont, QTextOption::WrapMode> captionFit() const;
+
     QMargins margins_;
 };
 

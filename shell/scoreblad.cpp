@@ -87,7 +87,7 @@ void Scoreblad::bouwFormulier() {
     tweefout_label = telling(this, donkerrood);
     place(tweefout_label, 5400, 2280, 615, 375);
 
-    // One long word in a small button: drawn smaller where it does not fit, never broken.
+    // One long word in a small button: smaller where that makes it fit, otherwise broken.
     Command1 = new platform::WrapButton(QStringLiteral("aantalopgavengedaan"), this, QMargins(3, 3, 3, 3));
     place(Command1, 120, 480, 1095, 735);
     connect(Command1, &QPushButton::clicked, this, &Scoreblad::Command1_Click);

@@ -1,7 +1,7 @@
 #include "exercises/measures/snel.h"
 
 #include "exercises/common/tekst.h"
-#include "platform/palette.h"
+#include "exercises/common/tijdbalk.h"
 
 #include <cstdint>
 
@@ -68,8 +68,7 @@ QString eenheidZin(int f) {
 }
 
 void tijdbalk(platform::Picture& pic, int seconden) {
-    pic.lineStep(2700 - 100 * seconden, 1100, 200 * (seconden - 1), 300, platform::paletteColor(14),
-                 platform::Box::Filled);
+    tekenen::tijdbalkGeel(pic, seconden);
 }
 
 } // namespace snel

@@ -2,9 +2,9 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/tijdbalk.h"
 #include "platform/palette.h"
 
-using platform::Box;
 using platform::paletteColor;
 using tekst::str;
 
@@ -54,8 +54,7 @@ void M_snel_06_04_click(Oefening& o) {
     pic.setForeColor(paletteColor(14));
     pic.print(str(n) + " " + meervoud + " = ... " + kleiner + "?");
     // The same bar the dispatcher draws for this limit, so its blackening covers this one.
-    const int limiet = eenheid.seconden;
-    pic.lineStep(2700 - 100 * limiet, 1100, 200 * (limiet - 1), 300, paletteColor(14), Box::Filled);
+    tekenen::tijdbalkGeel(pic, eenheid.seconden);
 
     o.uitlegtekst = {
         "E" + tekst::teken(233) + "n " + eenheid.enkelvoud + " bestaat uit" + str(f) + " " + kleiner + ".",

@@ -1,6 +1,9 @@
 #include "engine/tijdbalk.h"
+#include "exercises/catalogue.h"
+#include "exercises/oefening.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/random.h"
 #include "platform/twips.h"
 
 #include <QtTest>
@@ -23,6 +26,17 @@ QList<QPoint> geel(const platform::Picture& plaatje, double schaal) {
     return punten;
 }
 
+// The yellow pixels right of `x` twips that the black bar should have covered: those to the
+// left of where the black bar ends, or anywhere once the time is up.
+QString nietBedekt(const platform::Picture& plaatje, double schaal, const QRect& balk, double eindZwart) {
+    for (const QPoint& p : geel(plaatje, schaal)) {
+        // Only around the bar: the question above it is yellow too.
+        if (p.y() + 1 < (balk.top() - 100) * schaal || p.y() > (balk.bottom() + 150) * schaal) continue;
+        if (p.x() + 1 <= eindZwart * schaal) return QStringLiteral("yellow at %1, %2").arg(p.x()).arg(p.y());
+    }
+    return {};
+}
+
 } // namespace
 
 class TestTijdbalk : public QObject {
@@ -33,6 +47,8 @@ class TestTijdbalk : public QObject {
     void startsTheClock();
     void blackCoversYellowExactly_data();
     void blackCoversYellowExactly();
+    void quickExerciseAfterAWidePen_data();
+    void quickExerciseAfterAWidePen();
 };
 
 void TestTijdbalk::geometry() {
@@ -116,6 +132,51 @@ void TestTijdbalk::blackCoversYellowExactly() {
         }
     }
     QCOMPARE(geel(plaatje, schaal), QList<QPoint>{});
+}
+
+void TestTijdbalk::quickExerciseAfterAWidePen_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<double>("schaal");
+    for (double schaal : {1.0 / 15, 0.0680, 0.0956, 0.1327}) {
+        const QString s = QStringLiteral(", scale %1").arg(schaal);
+        QTest::newRow(qPrintable("snel! of booklet 6, 9 s" + s)) << "M_snel_06_04_click" << 1 << schaal;
+        QTest::newRow(qPrintable("snel! of booklet 6, 15 s" + s)) << "M_snel_06_04_click" << 3 << schaal;
+        QTest::newRow(qPrintable("snel! (1) of booklet 7" + s)) << "L_snel_1_07_09_click" << 1 << schaal;
+    }
+}
+
+// The quick exercises draw the time bar themselves before the time starts. "wachten" leaves a
+// pen of two behind for the next exercise; the black bar still covers the exercise's own
+// yellow one, so no sliver stays at its left end.
+void TestTijdbalk::quickExerciseAfterAWidePen() {
+    QFETCH(QString, naam);
+    QFETCH(int, niveau);
+    QFETCH(double, schaal);
+    platform::SeededRandom random(7);
+    platform::Picture plaatje;
+    Oefening o(random, plaatje);
+    o.niveau = 1;
+    prepareExercise(o);
+    generatorByName("L_wachten_06_04_click")(o);
+    QCOMPARE(plaatje.drawWidth(), 2);
+
+    o.niveau = niveau;
+    prepareExercise(o);
+    const Generator snel = generatorByName(naam);
+    QVERIFY(snel);
+    snel(o);
+    const int limiet = o.tijdslimiet;
+    QVERIFY(limiet > 1);
+    QCOMPARE(plaatje.drawWidth(), 2);
+    tijdbalk::geelTekenen(plaatje, limiet);
+    const QRect balk = tijdbalk::geel(limiet);
+    for (int tik = 1; tik < limiet; ++tik) {
+        tijdbalk::tikken(plaatje, limiet, tik, 350);
+        const QString fout = nietBedekt(plaatje, schaal, balk, balk.x() + 200.0 * tik);
+        QVERIFY2(fout.isEmpty(), qPrintable(QStringLiteral("tick %1: ").arg(tik) + fout));
+    }
+    QCOMPARE(nietBedekt(plaatje, schaal, balk, 1e6), QString());
 }
 
 QTEST_MAIN(TestTijdbalk)

@@ -33,8 +33,9 @@ bool isRood(QRgb p) {
 }
 
 // How many lines the caption takes as drawn: the height of its red ink (the caption's colour)
-// in lines of the button's font.
-int regelsGetekend(const QImage& beeld, const QFont& font) {
+// in lines of the button's font. Ink that reaches the edge of `binnen` was cut there and counts
+// only with the lines that read whole.
+int regelsGetekend(const QImage& beeld, const QFont& font, const QRect& binnen = QRect()) {
     int boven = -1, onder = -1;
     for (int y = 0; y < beeld.height(); ++y)
         for (int x = 0; x < beeld.width(); ++x)
@@ -44,7 +45,9 @@ int regelsGetekend(const QImage& beeld, const QFont& font) {
                 break;
             }
     if (boven < 0) return 0;
-    return qCeil((onder - boven + 1) / QFontMetricsF(font).lineSpacing());
+    const qreal regel = QFontMetricsF(font).lineSpacing();
+    if (binnen.isValid() && onder >= binnen.bottom()) return std::max(1, qFloor((onder - boven + 1) / regel));
+    return qCeil((onder - boven + 1) / regel);
 }
 
 QImage teken(platform::WrapButton& knop, int breedte, int hoogte) {
@@ -69,9 +72,12 @@ class TestForms : public QObject {
     void wrapButtonBreaksItsCaption();
     void wrapButtonShrinksOnlyWhatDoesNotFit_data();
     void wrapButtonShrinksOnlyWhatDoesNotFit();
+    void wrapButtonBreaksAWordTooLong();
     void wrapButtonKeepsItsMargins();
     void disabledWrapButtonGreysItsCaption();
     void ownedFormStaysInFrontOfItsOwner();
+    void clickOnTheOwnerLeavesTheKeyboardInFront_data();
+    void clickOnTheOwnerLeavesTheKeyboardInFront();
     void decorations_data();
     void decorations();
     void minimisedFormComesBack();
@@ -160,8 +166,10 @@ void TestForms::wrapButtonBreaksItsCaption_data() {
     QTest::addColumn<int>("regels");
     QTest::newRow("two words on a tall button") << "mannetje/ vrouwtje" << 1005 << 615 << 2;
     QTest::newRow("one short word") << "staaf" << 1515 << 375 << 1;
-    // One word wider than the button: never broken inside, whatever its size.
-    QTest::newRow("long word") << "aantalopgavengedaan" << 1095 << 735 << 1;
+    // One word wider than the button even at three quarters of its font: broken inside the word,
+    // as a button of the platform does, not shrunk below what can be read.
+    QTest::newRow("long word") << "aantalopgavengedaan" << 1095 << 735 << 2;
+    // Too low for the second line even at three quarters: the first line reads, the rest is cut.
     QTest::newRow("two words, too low for two lines") << "selectie toevoegen" << 975 << 255 << 1;
 }
 
@@ -175,7 +183,8 @@ void TestForms::wrapButtonBreaksItsCaption() {
     QCOMPARE(knop.text(), opschrift);
     QCOMPARE(knop.focusPolicy(), Qt::TabFocus);
     const QImage beeld = teken(knop, breedte, hoogte);
-    QCOMPARE(regelsGetekend(beeld, knop.captionFont()), regels);
+    QCOMPARE(regelsGetekend(beeld, knop.captionFont(), knop.rect().marginsRemoved(QMargins(2, 2, 2, 2))),
+             regels);
     // All of the caption stands inside the button, clear of its edges.
     for (int y = 0; y < beeld.height(); ++y)
         for (int x : {0, 1, beeld.width() - 2, beeld.width() - 1})
@@ -186,30 +195,78 @@ void TestForms::wrapButtonShrinksOnlyWhatDoesNotFit_data() {
     QTest::addColumn<QString>("opschrift");
     QTest::addColumn<int>("breedte");
     QTest::addColumn<int>("hoogte");
+    QTest::addColumn<QMargins>("marges");
+    QTest::addColumn<double>("schaal");
     QTest::addColumn<bool>("kleiner");
-    QTest::newRow("fits") << "selectie toevoegen" << 975 << 495 << false;
-    QTest::newRow("a word too wide") << "aantalopgavengedaan" << 1095 << 735 << true;
-    QTest::newRow("lines too many") << "selectie toevoegen" << 975 << 255 << true;
+    QTest::addColumn<bool>("heleWoorden");
+    const QMargins smal(2, 2, 2, 2);
+    QTest::newRow("fits") << "selectie toevoegen" << 975 << 495 << smal << 1.0 / 15 << false << true;
+    QTest::newRow("a little too wide") << "aantalopgaven" << 1095 << 735 << smal << 1.0 / 15 << true << true;
+    QTest::newRow("lines too many") << "selectie toevoegen" << 975 << 420 << smal << 1.0 / 15 << true << true;
+    // The score sheet's button at the scales of 1366 x 768 and 1920 x 1080: its one word does
+    // not fit even at three quarters, so it is broken rather than drawn a few pixels high.
+    for (double schaal : {1.0 / 15, 0.0680, 0.0956})
+        QTest::newRow(qPrintable(QStringLiteral("score sheet, scale %1").arg(schaal)))
+            << "aantalopgavengedaan" << 1095 << 735 << QMargins(3, 3, 3, 3) << schaal << false << false;
+    QTest::newRow("too low for any line")
+        << "selectie toevoegen" << 975 << 150 << smal << 1.0 / 15 << false << false;
 }
 
+// A caption is drawn smaller only where that keeps its words whole, and never below three
+// quarters of the button's font.
 void TestForms::wrapButtonShrinksOnlyWhatDoesNotFit() {
     QFETCH(QString, opschrift);
     QFETCH(int, breedte);
     QFETCH(int, hoogte);
+    QFETCH(QMargins, marges);
+    QFETCH(double, schaal);
     QFETCH(bool, kleiner);
+    QFETCH(bool, heleWoorden);
+    const double eerder = platform::twipScale();
+    platform::setTwipScale(schaal);
     QWidget ouder;
-    platform::WrapButton knop(opschrift, &ouder);
+    platform::WrapButton knop(opschrift, &ouder, marges);
     knop.setGeometry(platform::twipRect(0, 0, breedte, hoogte));
     const QFont gewoon = knop.font(), getekend = knop.captionFont();
+    platform::setTwipScale(eerder);
     QCOMPARE(getekend.pixelSize() < gewoon.pixelSize(), kleiner);
+    QVERIFY2(getekend.pixelSize() >= gewoon.pixelSize() * 3 / 4,
+             qPrintable(QStringLiteral("%1 of %2 px").arg(getekend.pixelSize()).arg(gewoon.pixelSize())));
     QCOMPARE(getekend.family(), gewoon.family());
     QCOMPARE(getekend.bold(), gewoon.bold());
-    // What it is drawn in fits the button, between its margins.
-    const QRect binnen = knop.rect().marginsRemoved(QMargins(2, 2, 2, 2));
+    // In whole words, what it is drawn in fits the button, between its margins.
+    const QRect binnen = knop.rect().marginsRemoved(marges);
     const QRect nodig =
         QFontMetrics(getekend).boundingRect(binnen, Qt::AlignCenter | Qt::TextWordWrap, opschrift);
-    QVERIFY(nodig.width() <= binnen.width());
-    QVERIFY(nodig.height() <= binnen.height());
+    QCOMPARE(nodig.width() <= binnen.width() && nodig.height() <= binnen.height(), heleWoorden);
+}
+
+// The caption that does not fit in whole words is broken inside a word where it must be: every
+// letter of it shows, in the button's own font, inside the button.
+void TestForms::wrapButtonBreaksAWordTooLong() {
+    const double eerder = platform::twipScale();
+    for (double schaal : {1.0 / 15, 0.0680, 0.0956}) {
+        platform::setTwipScale(schaal);
+        QWidget ouder;
+        platform::WrapButton knop(QStringLiteral("aantalopgavengedaan"), &ouder, QMargins(3, 3, 3, 3));
+        const QImage beeld = teken(knop, 1095, 735);
+        const QFont gewoon = knop.font();
+        platform::setTwipScale(eerder);
+        QCOMPARE(regelsGetekend(beeld, gewoon), 2);
+        // Ink a line of the button's font high on each line: the letters are readable.
+        int boven = beeld.height(), onder = -1;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                if (isRood(beeld.pixel(x, y))) {
+                    boven = std::min(boven, y);
+                    onder = std::max(onder, y);
+                }
+        QVERIFY2(onder - boven + 1 > QFontMetrics(gewoon).height(),
+                 qPrintable(QStringLiteral("ink %1 px high at scale %2").arg(onder - boven + 1).arg(schaal)));
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x : {0, 1, 2, beeld.width() - 3, beeld.width() - 2, beeld.width() - 1})
+                QVERIFY(!isRood(beeld.pixel(x, y)));
+    }
 }
 
 void TestForms::wrapButtonKeepsItsMargins() {
@@ -244,6 +301,68 @@ void TestForms::ownedFormStaysInFrontOfItsOwner() {
     platform::Forms::show(werk);
     QVERIFY(werk->windowHandle());
     QCOMPARE(werk->windowHandle()->transientParent(), achtergrond->windowHandle());
+    platform::Forms::unload(achtergrond);
+    opruimen();
+}
+
+void TestForms::clickOnTheOwnerLeavesTheKeyboardInFront_data() {
+    QTest::addColumn<int>("vormen");   // owned forms shown, one after the other
+    QTest::addColumn<int>("geklikt");  // the one the user clicked last before the owner, 0 for none
+    QTest::addColumn<int>("gesloten"); // the one unloaded again, 0 for none
+    QTest::addColumn<int>("voor");     // the one that must have the keyboard, 0 for the owner
+    QTest::newRow("one form in front") << 1 << 0 << 0 << 1;
+    QTest::newRow("two, the last shown in front") << 2 << 0 << 0 << 2;
+    QTest::newRow("two, the earlier clicked last") << 2 << 1 << 0 << 1;
+    QTest::newRow("two, the last unloaded") << 2 << 0 << 2 << 1;
+    QTest::newRow("none left in front") << 1 << 0 << 1 << 0;
+}
+
+// The window manager activates the window the user clicks, also the owner (the background)
+// behind a form; the keyboard must come back to the form in front, so that Enter in its list
+// still starts an exercise.
+void TestForms::clickOnTheOwnerLeavesTheKeyboardInFront() {
+    QFETCH(int, vormen);
+    QFETCH(int, geklikt);
+    QFETCH(int, gesloten);
+    QFETCH(int, voor);
+    auto* achtergrond = new Proef("achtergrond");
+    platform::Forms::show(achtergrond);
+    QVERIFY(QTest::qWaitForWindowActive(achtergrond));
+    QList<platform::Form*> werk{nullptr};
+    QList<QListWidget*> lijsten{nullptr};
+    QList<int> gestart{0};
+    for (int i = 1; i <= vormen; ++i) {
+        auto* form = new platform::Form(3000, 2000, achtergrond);
+        auto* lijst = new QListWidget(form);
+        lijst->addItems({QStringLiteral("snel!"), QStringLiteral("wachten")});
+        lijst->setCurrentRow(0);
+        gestart << 0;
+        connect(lijst, &QListWidget::itemActivated, form, [&gestart, i] { ++gestart[i]; });
+        werk << form;
+        lijsten << lijst;
+        platform::Forms::show(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        lijst->setFocus();
+    }
+    if (geklikt) {
+        werk[geklikt]->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(werk[geklikt]));
+    }
+    if (gesloten) {
+        platform::Forms::unload(werk[gesloten]);
+        opruimen();
+    }
+
+    achtergrond->activateWindow();
+    QWidget* verwacht = voor ? static_cast<QWidget*>(werk[voor]) : achtergrond;
+    QTRY_COMPARE(QApplication::activeWindow(), verwacht);
+    QTest::qWait(50); // nothing hands it on again
+    QCOMPARE(QApplication::activeWindow(), verwacht);
+    if (voor) {
+        QCOMPARE(QApplication::focusWidget(), lijsten[voor]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gestart[voor], 1);
+    }
     platform::Forms::unload(achtergrond);
     opruimen();
 }
