@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 #include "shell/shellform.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 
 #include <QLabel>
 #include <QListWidget>

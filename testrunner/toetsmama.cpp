@@ -9,7 +9,7 @@
 #include "platform/picturebox.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 #include "testrunner/toetsdispatcher.h"
 #include "testrunner/toetsuitslag.h"
 

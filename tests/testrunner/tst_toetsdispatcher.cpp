@@ -2,7 +2,7 @@
 #include "exercises/titlelists.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
-#include "testmaker/catalogus.h"
+#include "testfiles/catalogus.h"
 #include "testrunner/toetsdispatcher.h"
 
 #include <QtTest>
