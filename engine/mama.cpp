@@ -5,7 +5,7 @@
 #include "engine/rekenmachine.h"
 #include "engine/tijdbalk.h"
 #include "engine/uitlegscript.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "exercises/titlelists.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"

@@ -1,12 +1,12 @@
 #include "shell/kalvoroshell.h"
 
+#include "desktop/achtergrond.h"
+#include "desktop/shellform.h"
 #include "platform/numbers.h"
-#include "shell/achtergrond.h"
 #include "shell/codering.h"
 #include "shell/intro/introductie.h"
 #include "shell/menus.h"
 #include "shell/scoreblad.h"
-#include "shell/shellform.h"
 
 #include <QLabel>
 #include <QPushButton>

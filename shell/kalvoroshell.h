@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/achtergrond.h"
 #include "engine/mama.h"
-#include "shell/achtergrond.h"
 
 #include <QPointer>
 

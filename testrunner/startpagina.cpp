@@ -1,8 +1,8 @@
 #include "testrunner/startpagina.h"
 
+#include "desktop/shellform.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
-#include "shell/shellform.h"
 #include "testfiles/toetsbestand.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "exercises/catalogue.h"
 #include "exercises/percentages/percentages.h"
+#include "exercises/registry.h"
 #include "exercises/titlelists.h"
 
 #include <QSet>

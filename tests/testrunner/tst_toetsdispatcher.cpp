@@ -1,4 +1,4 @@
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "exercises/titlelists.h"
 #include "platform/palette.h"
 #include "platform/picture.h"

@@ -1,5 +1,5 @@
 #include "exercises/oefening.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "generatortest.h"
 #include "platform/palette.h"
 
