@@ -36,8 +36,8 @@ void rekenmachine(platform::Form& form, QFrame*& Shape1, QLabel*& display,
                   double minPunten = 8.25);
 
 // The calculator's backing, display and keys, shown or hidden together.
-void toonRekenmachine(bool zichtbaar, QFrame* Shape1, QLabel* display,
-                      platform::ControlArray<QPushButton, 0, 20>& k);
+void showCalculator(bool shown, QFrame* Shape1, QLabel* display,
+                    platform::ControlArray<QPushButton, 0, 20>& k);
 
 // What a new exercise asks of the form once its question stands: the calculator only when it is
 // answered on it, and the time bar started when it is timed (the timer stopped when it is not).
@@ -45,7 +45,7 @@ template <typename Teller>
 void showCalculatorAndTimeBar(const Opgave& o, QFrame* Shape1, QLabel* display,
                               platform::ControlArray<QPushButton, 0, 20>& k, platform::Picture& plaatje,
                               Teller& tijdteller, platform::Timer& timer) {
-    toonRekenmachine(o.antwoordmodus == QLatin1String("REKENMACHINE"), Shape1, display, k);
+    showCalculator(o.antwoordmodus == QLatin1String("REKENMACHINE"), Shape1, display, k);
     if (o.tijdslimiet != 0)
         tijdbalk::starten(plaatje, o.tijdslimiet, tijdteller, timer);
     else
