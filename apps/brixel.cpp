@@ -1,5 +1,5 @@
+#include "desktop/achtergrond.h"
 #include "platform/application.h"
-#include "shell/achtergrond.h"
 #include "testmaker/frmvavizuv.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "engine/rekenmachine.h"
 #include "engine/tijdbalk.h"
 #include "engine/uitlegscript.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "exercises/titlelists.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
@@ -361,17 +361,7 @@ void Mama::presentatielijst_DblClick() {
     presentatielijst->setEnabled(false);
     info->setEnabled(false);
 
-    const bool rekenmachine = o.antwoordmodus == QLatin1String("REKENMACHINE");
-    for (int i = 0; i <= 20; ++i)
-        k[i]->setVisible(rekenmachine);
-    Shape1->setVisible(rekenmachine);
-    display->setVisible(rekenmachine);
-
-    if (o.tijdslimiet != 0) {
-        tijdbalk::starten(p, o.tijdslimiet, m_.tijdteller, Timer1);
-    } else {
-        Timer1.stop();
-    }
+    oefenvorm::showCalculatorAndTimeBar(o, Shape1, display, k, p, m_.tijdteller, Timer1);
     unsetCursor();
 }
 

@@ -78,4 +78,12 @@ void rekenmachine(platform::Form& form, QFrame*& Shape1, QLabel*& display,
     }
 }
 
+void showCalculator(bool shown, QFrame* Shape1, QLabel* display,
+                    platform::ControlArray<QPushButton, 0, 20>& k) {
+    for (int i = 0; i <= 20; ++i)
+        k[i]->setVisible(shown);
+    Shape1->setVisible(shown);
+    display->setVisible(shown);
+}
+
 } // namespace oefenvorm

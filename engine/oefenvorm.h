@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tijdbalk.h"
+#include "exercises/oefening.h"
 #include "platform/forms.h"
 
 #include <functional>
@@ -32,5 +34,22 @@ void antwoorden(platform::Form& form, QLabel*& Label2, platform::ControlArray<QP
 void rekenmachine(platform::Form& form, QFrame*& Shape1, QLabel*& display,
                   platform::ControlArray<QPushButton, 0, 20>& k, const std::function<void(int)>& kClick,
                   double minPunten = 8.25);
+
+// The calculator's backing, display and keys, shown or hidden together.
+void showCalculator(bool shown, QFrame* Shape1, QLabel* display,
+                    platform::ControlArray<QPushButton, 0, 20>& k);
+
+// What a new exercise asks of the form once its question stands: the calculator only when it is
+// answered on it, and the time bar started when it is timed (the timer stopped when it is not).
+template <typename Teller>
+void showCalculatorAndTimeBar(const Opgave& o, QFrame* Shape1, QLabel* display,
+                              platform::ControlArray<QPushButton, 0, 20>& k, platform::Picture& plaatje,
+                              Teller& tijdteller, platform::Timer& timer) {
+    showCalculator(o.antwoordmodus == QLatin1String("REKENMACHINE"), Shape1, display, k);
+    if (o.tijdslimiet != 0)
+        tijdbalk::starten(plaatje, o.tijdslimiet, tijdteller, timer);
+    else
+        timer.stop();
+}
 
 } // namespace oefenvorm

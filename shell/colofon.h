@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/shellform.h"
+#include "desktop/shellform.h"
 
 class KalvoroShell;
 class QGroupBox;

@@ -1,17 +1,18 @@
 #include "shell/kalvoroshell.h"
 
+#include "desktop/achtergrond.h"
+#include "desktop/shellform.h"
 #include "platform/numbers.h"
-#include "shell/achtergrond.h"
 #include "shell/codering.h"
+#include "shell/intro/introductie.h"
 #include "shell/menus.h"
-#include "shell/shellform.h"
+#include "shell/scoreblad.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
 
-KalvoroShell::KalvoroShell(Kalvoro& kalvoro, ShellHooks hooks)
-    : kalvoro_(kalvoro), hooks_(std::move(hooks)) {}
+KalvoroShell::KalvoroShell(Kalvoro& kalvoro) : kalvoro_(kalvoro) {}
 
 KalvoroShell::~KalvoroShell() {
     delete achtergrond_.data();
@@ -52,17 +53,26 @@ void KalvoroShell::info_Click(Mama& mama) {
     // The booklet number stands in characters 8 and 9 of the title: "BOEKJE 1 - ...", "BOEKJE 12 - ...".
     const double n = platform::leadingNumber(mama.opschriftbalk->text().mid(7, 2));
     if (n < 1 || n > 12 || n != static_cast<int>(n)) return;
-    if (hooks_.openInfo) hooks_.openInfo(mama, static_cast<int>(n));
+    sluitIntroductie();
+    openIntroductie(mama, static_cast<int>(n));
 }
 
 void KalvoroShell::score_Click(Mama& mama) {
-    if (hooks_.openScore) hooks_.openScore(mama);
+    if (scoreblad_) platform::Forms::unload(scoreblad_);
+    scoreblad_ = new Scoreblad(mama, mama.parentWidget());
+    platform::Forms::show(scoreblad_);
 }
 
 void KalvoroShell::terug_Click(Mama& mama) {
-    if (hooks_.closeOverlays) hooks_.closeOverlays();
+    // While the exercise form is still there: the score sheet empties its list on the way out.
+    sluitOverlays();
     platform::Forms::show(maakMenu());
     platform::Forms::unload(&mama);
+}
+
+void KalvoroShell::sluitOverlays() {
+    sluitIntroductie();
+    if (scoreblad_) platform::Forms::unload(scoreblad_);
 }
 
 void KalvoroShell::stopteken_Click() {

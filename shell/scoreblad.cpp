@@ -1,11 +1,11 @@
 #include "shell/scoreblad.h"
 
+#include "desktop/shellform.h"
 #include "engine/mama.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
-#include "shell/shellform.h"
 
 #include <QDateTime>
 #include <QLabel>

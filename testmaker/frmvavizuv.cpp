@@ -3,8 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
-#include "testmaker/catalogus.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/catalogus.h"
+#include "testfiles/toetsbestand.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "testrunner/startpagina.h"
 
+#include "desktop/shellform.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
-#include "shell/shellform.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
-#include "testmaker/catalogus.h"
+#include "testfiles/catalogus.h"
 
 std::optional<Opgavedelen> splitsVerwijzing(const QString& s) {
     if (s.startsWith(QLatin1Char('T'))) {

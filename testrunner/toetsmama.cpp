@@ -9,7 +9,7 @@
 #include "platform/picturebox.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 #include "testrunner/toetsdispatcher.h"
 #include "testrunner/toetsuitslag.h"
 
@@ -255,17 +255,7 @@ void ToetsMama::uitvoeren_Click() {
         alternatief[i]->setEnabled(true);
     }
 
-    const bool rekenmachine = o.antwoordmodus == QLatin1String("REKENMACHINE");
-    for (int i = 0; i <= 20; ++i)
-        k[i]->setVisible(rekenmachine);
-    Shape1->setVisible(rekenmachine);
-    display->setVisible(rekenmachine);
-
-    if (o.tijdslimiet != 0) {
-        tijdbalk::starten(m_.plaatje, o.tijdslimiet, m_.tijdteller, Timer1);
-    } else {
-        Timer1.stop();
-    }
+    oefenvorm::showCalculatorAndTimeBar(o, Shape1, display, k, m_.plaatje, m_.tijdteller, Timer1);
     unsetCursor();
 }
 

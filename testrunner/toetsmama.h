@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/shellform.h"
 #include "platform/timer.h"
-#include "shell/shellform.h"
 #include "testrunner/toetsstate.h"
 
 #include <functional>

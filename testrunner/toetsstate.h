@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/rekenmachine.h"
-#include "exercises/catalogue.h"
 #include "exercises/oefening.h"
+#include "exercises/registry.h"
 #include "platform/picture.h"
 #include "platform/random.h"
 

@@ -1,6 +1,6 @@
 #include "testrunner/vavizuvprogram.h"
 
-#include "shell/achtergrond.h"
+#include "desktop/achtergrond.h"
 #include "testrunner/startpagina.h"
 #include "testrunner/toetsmama.h"
 

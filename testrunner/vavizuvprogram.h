@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/achtergrond.h"
+#include "desktop/achtergrond.h"
 #include "testrunner/startpagina.h"
 #include "testrunner/toetsmama.h"
 #include "testrunner/toetsstate.h"

@@ -1,7 +1,7 @@
 // Times every built generator: 10,000 calls each, all variants in turn, one picture reused as
 // the program reuses it.
 //   benchmark [CALLS [NAME...]]
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/random.h"

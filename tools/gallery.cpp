@@ -3,7 +3,7 @@
 // With generators or folders named, only their pictures are drawn (every variant).
 #include "engine/mama.h"
 #include "engine/uitlegscript.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"

@@ -1,7 +1,7 @@
 // Runs a generator by name, as the practice form runs it, and prints one JSON object per call.
 //   oefening NAME [--niveau N] [--draws R1,R2,...] [--seed S] [--count K] [--png FILE]
 // Exit codes: 0 done, 1 the PNG could not be written, 2 a wrong command line, 3 the draws ran out.
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "platform/application.h"
 #include "platform/palette.h"
 #include "platform/picture.h"

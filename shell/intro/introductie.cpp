@@ -1,5 +1,6 @@
 #include "shell/intro/introductie.h"
 
+#include "desktop/shellform.h"
 #include "engine/mama.h"
 #include "shell/intro/boekjepaginas.h"
 #include "shell/intro/diagrammen.h"
@@ -7,7 +8,6 @@
 #include "shell/intro/klok.h"
 #include "shell/intro/rekenpagina.h"
 #include "shell/intro/tijdbalk.h"
-#include "shell/shellform.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "shell/intro/pagina.h"
 
+#include "desktop/shellform.h"
 #include "platform/picture.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
-#include "shell/shellform.h"
 
 #include <QFrame>
 #include <QLabel>

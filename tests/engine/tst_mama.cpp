@@ -637,7 +637,7 @@ void TestMama::pictureComesBackInItsDesignState() {
 }
 
 void TestMama::realGeneratorEndToEnd() {
-    // "alcohol" from the double click to the counted result, through the real catalogue.
+    // "alcohol" from the double click to the counted result, through the real registry.
     platform::ScriptedRandom random{0.5f, 0.3f, 0.0f, 0.5765f, 0.3f};
     Kalvoro kalvoro(random);
     kalvoro.globalen.pakketnaam = boekjeseditie;

@@ -4,7 +4,7 @@
 // and the same draws give the same exercise. Exercises follow each other on one record and one
 // picture, as the programs run them, so what one leaves behind reaches the next.
 #include "engine/uitlegscript.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "generatortest.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "exercises/catalogue.h"
 #include "exercises/percentages/percentages.h"
+#include "exercises/registry.h"
 #include "exercises/titlelists.h"
 
 #include <QSet>
@@ -19,7 +19,7 @@ class TestTitleLists : public QObject {
     void groupDraw_data();
     void groupDraw();
     void reviewLookup();
-    void catalogueIsSortedAndFindsBuiltGenerators();
+    void registryIsSortedAndFindsBuiltGenerators();
 };
 
 void TestTitleLists::sizes_data() {
@@ -144,7 +144,7 @@ void TestTitleLists::reviewLookup() {
     QVERIFY(reviewGenerator(u"taak01", u"alcohol") == nullptr);
 }
 
-void TestTitleLists::catalogueIsSortedAndFindsBuiltGenerators() {
+void TestTitleLists::registryIsSortedAndFindsBuiltGenerators() {
     const QStringList names = builtGenerators();
     QVERIFY(!names.isEmpty());
     for (qsizetype i = 1; i < names.size(); ++i)

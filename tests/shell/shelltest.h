@@ -18,13 +18,21 @@ template <typename T> T* actief() {
     return qobject_cast<T*>(platform::Forms::active());
 }
 
+// The loaded forms of one kind, wherever they stand.
+template <typename T> QList<T*> geladen() {
+    QList<T*> forms;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<T*>(w); form && platform::Forms::isLoaded(form)) forms.append(form);
+    return forms;
+}
+
 // Lets the forms that were unloaded be destroyed.
 inline void opruimen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 struct ShellRun {
-    explicit ShellRun(ShellHooks hooks = {}) : shell(kalvoro, std::move(hooks)) {}
+    ShellRun() : shell(kalvoro) {}
     ~ShellRun() {
         // Forms a test opened without a background are windows of their own.
         QList<QPointer<QWidget>> forms;

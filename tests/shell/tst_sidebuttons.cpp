@@ -1,6 +1,8 @@
 #include "shelltest.h"
 
 #include "platform/forms.h"
+#include "shell/intro/pagina.h"
+#include "shell/scoreblad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +14,9 @@ class TestSideButtons : public QObject {
   private slots:
     void infoOpensFirstPageOfBooklet_data();
     void infoOpensFirstPageOfBooklet();
+    void infoAgainReplacesThePages();
     void scoreOpensScoreSheet();
+    void scoreAgainReplacesTheSheet();
     void backToTheMenu_data();
     void backToTheMenu();
     void backHint_data();
@@ -21,6 +25,8 @@ class TestSideButtons : public QObject {
     void stopSignYes();
 
   private:
+    // Counts the forms that go while the exercise form is still loaded, and all that go.
+    struct Vertrek;
     // Runs the program's event loop; the action runs in it. Returns the loop's exit code, or
     // 7 when nothing ended the loop within the given time.
     static int inEventLoop(const std::function<void()>& action, int ms = 500);
@@ -62,35 +68,75 @@ void TestSideButtons::infoOpensFirstPageOfBooklet() {
     QFETCH(QString, titel);
     QFETCH(int, boekje);
 
-    QList<QPair<Mama*, int>> geopend;
-    ShellHooks hooks;
-    hooks.openInfo = [&](Mama& m, int n) { geopend.append({&m, n}); };
-    ShellRun run(hooks);
+    ShellRun run;
     Mama* mama = run.kies(editie, keuze);
     QVERIFY(mama);
     if (!titel.isEmpty()) mama->opschriftbalk->setText(titel);
 
     // click() also reaches the button where the task edition hides it.
     mama->info->click();
+    opruimen();
+    QVERIFY(platform::Forms::isLoaded(mama));
+    const QList<IntroPagina*> paginas = geladen<IntroPagina>();
     if (boekje == 0) {
-        QVERIFY(geopend.isEmpty());
-    } else {
-        QCOMPARE(geopend.size(), 1);
-        QCOMPARE(geopend.first().first, mama);
-        QCOMPARE(geopend.first().second, boekje);
+        QVERIFY(paginas.isEmpty());
+        QCOMPARE(actief<Mama>(), mama);
+        return;
     }
-    QCOMPARE(actief<Mama>(), mama);
+    QCOMPARE(paginas.size(), 1);
+    QCOMPARE(actief<IntroPagina>(), paginas.first());
+    QCOMPARE(paginas.first()->set(), setVanBoekje(boekje));
+    QCOMPARE(paginas.first()->blad(), 1);
+    QCOMPARE(paginas.first()->parentWidget(), mama->parentWidget());
+}
+
+// Asking again in the middle of a chain starts it over: one page open, the first.
+void TestSideButtons::infoAgainReplacesThePages() {
+    ShellRun run;
+    Mama* mama = run.kies(boekjeseditie, 6);
+    mama->info->click();
+    opruimen();
+    QCOMPARE(geladen<IntroPagina>().size(), 1);
+    geladen<IntroPagina>().first()->verder->click();
+    opruimen();
+    QCOMPARE(geladen<IntroPagina>().size(), 1);
+    QPointer<IntroPagina> tweede = geladen<IntroPagina>().first();
+    QCOMPARE(tweede->blad(), 2);
+
+    mama->info->click();
+    opruimen();
+    QVERIFY(tweede.isNull());
+    const QList<IntroPagina*> paginas = geladen<IntroPagina>();
+    QCOMPARE(paginas.size(), 1);
+    QCOMPARE(paginas.first()->set(), setVanBoekje(6));
+    QCOMPARE(paginas.first()->blad(), 1);
+    QVERIFY(platform::Forms::isLoaded(mama));
 }
 
 void TestSideButtons::scoreOpensScoreSheet() {
-    QList<Mama*> geopend;
-    ShellHooks hooks;
-    hooks.openScore = [&](Mama& m) { geopend.append(&m); };
-    ShellRun run(hooks);
+    ShellRun run;
     Mama* mama = run.kies(takeneditie, 7);
     QTest::mouseClick(mama->score, Qt::LeftButton);
-    QCOMPARE(geopend, QList<Mama*>{mama});
+    const QList<Scoreblad*> bladen = geladen<Scoreblad>();
+    QCOMPARE(bladen.size(), 1);
+    QCOMPARE(actief<Scoreblad>(), bladen.first());
+    QCOMPARE(bladen.first()->opschriftbalk->text(), mama->opschriftbalk->text());
+    QCOMPARE(bladen.first()->parentWidget(), mama->parentWidget());
     QVERIFY(platform::Forms::isLoaded(mama));
+}
+
+void TestSideButtons::scoreAgainReplacesTheSheet() {
+    ShellRun run;
+    Mama* mama = run.kies(boekjeseditie, 2);
+    mama->score->click();
+    QPointer<Scoreblad> eerste = actief<Scoreblad>();
+    QVERIFY(eerste);
+
+    mama->score->click();
+    opruimen();
+    QVERIFY(eerste.isNull());
+    QCOMPARE(geladen<Scoreblad>().size(), 1);
+    QCOMPARE(actief<Scoreblad>(), geladen<Scoreblad>().first());
 }
 
 void TestSideButtons::backToTheMenu_data() {
@@ -100,26 +146,51 @@ void TestSideButtons::backToTheMenu_data() {
     QTest::newRow("task edition") << takeneditie << "menuzn";
 }
 
+struct TestSideButtons::Vertrek : QObject {
+    explicit Vertrek(QPointer<Mama> mama) : mama_(std::move(mama)) {}
+    void volg(QWidget* form) { form->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            ++weg;
+            if (mama_ && platform::Forms::isLoaded(mama_)) ++voorMama;
+        }
+        return false;
+    }
+    int weg = 0;
+    int voorMama = 0;
+
+  private:
+    QPointer<Mama> mama_;
+};
+
 void TestSideButtons::backToTheMenu() {
     QFETCH(QString, editie);
     QFETCH(QString, menu);
 
-    bool mamaOpenBijSluiten = false;
-    int gesloten = 0;
-    ShellHooks hooks;
-    hooks.closeOverlays = [&] {
-        ++gesloten;
-        mamaOpenBijSluiten = qobject_cast<Mama*>(platform::Forms::active()) != nullptr;
-    };
-    ShellRun run(hooks);
+    ShellRun run;
     QPointer<Mama> mama = run.kies(editie, 5);
     QVERIFY(mama);
     const QString code = run.g().onderdeelcode;
+    // A score sheet, and in the booklet edition an introduction page, open over the exercise form.
+    Vertrek vertrek(mama);
+    mama->score->click();
+    mama->info->click();
+    opruimen();
+    const int overlays = editie == boekjeseditie ? 2 : 1;
+    QCOMPARE(geladen<Scoreblad>().size(), 1);
+    QCOMPARE(geladen<IntroPagina>().size(), overlays - 1);
+    for (Scoreblad* blad : geladen<Scoreblad>())
+        vertrek.volg(blad);
+    for (IntroPagina* pagina : geladen<IntroPagina>())
+        vertrek.volg(pagina);
     mama->Timer1.start(); // a running time bar
 
     QTest::mouseClick(mama->terug, Qt::LeftButton);
-    QCOMPARE(gesloten, 1);
-    QVERIFY(mamaOpenBijSluiten);
+    // Gone before the exercise form, which the score sheet empties on its way out.
+    QCOMPARE(vertrek.weg, overlays);
+    QCOMPARE(vertrek.voorMama, overlays);
+    QVERIFY(geladen<Scoreblad>().isEmpty());
+    QVERIFY(geladen<IntroPagina>().isEmpty());
     QVERIFY(run.dialogs.shown().isEmpty());
     platform::Form* form = platform::Forms::active();
     QVERIFY(form);

@@ -1,6 +1,6 @@
 #include "shelltest.h"
 
-#include "shell/achtergrond.h"
+#include "desktop/achtergrond.h"
 #include "shell/codering.h"
 #include "shell/colofon.h"
 

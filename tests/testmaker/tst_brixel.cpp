@@ -1,8 +1,8 @@
+#include "../testfiles/werkmap.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "testmaker/frmvavizuv.h"
-#include "werkmap.h"
 
 #include <QComboBox>
 #include <QLabel>

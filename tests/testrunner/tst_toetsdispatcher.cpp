@@ -1,8 +1,8 @@
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "exercises/titlelists.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
-#include "testmaker/catalogus.h"
+#include "testfiles/catalogus.h"
 #include "testrunner/toetsdispatcher.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "platform/picture.h"
 #include "platform/printer.h"
 #include "platform/random.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 #include "testrunner/vavizuvprogram.h"
 
 #include <QFile>

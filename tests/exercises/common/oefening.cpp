@@ -1,5 +1,5 @@
 #include "exercises/oefening.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 #include "generatortest.h"
 #include "platform/palette.h"
 
@@ -10,7 +10,7 @@ class TestOefening : public QObject {
     void preparation_data();
     void preparation();
     void solidFillDoesNotReachTheNextExercise();
-    void catalogueFolders();
+    void registryFolders();
 };
 
 void TestOefening::linesInOneStatement() {
@@ -86,7 +86,7 @@ void TestOefening::solidFillDoesNotReachTheNextExercise() {
     QCOMPARE(beeld.pixelColor(1000 / 15, 1000 / 15), QColor(Qt::white));
 }
 
-void TestOefening::catalogueFolders() {
+void TestOefening::registryFolders() {
     QStringList alle;
     for (const QString& map : generatorFolders())
         alle << builtGenerators(map);

@@ -16,7 +16,7 @@ void centreOnScreen(QWidget* window);
 // it did. The test runner's stop sign asks the same.
 bool stoppenNaVraag(const QString& titel = QString());
 
-// Shell code paints control backgrounds with the platform helper, unqualified.
+// The programs' forms paint control backgrounds with the platform helper, unqualified.
 using platform::fillBackground;
 
 // The hourglass for as long as the guard lives: the change from one form to the next.
@@ -28,7 +28,7 @@ class BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// A fixed-size form of the shell, centred on the screen, without a close box. The user cannot
+// A fixed-size form of a program, centred on the screen, without a close box. The user cannot
 // close it; only the program unloads it.
 class ShellForm : public platform::Form {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "shell/achtergrond.h"
+#include "desktop/achtergrond.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "testmaker/catalogus.h"
+#include "testfiles/catalogus.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 
 #include "platform/numbers.h"
 

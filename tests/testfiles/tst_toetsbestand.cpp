@@ -1,5 +1,5 @@
 #include "platform/numbers.h"
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 #include "werkmap.h"
 
 #include <QRandomGenerator>

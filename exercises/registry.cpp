@@ -1,4 +1,4 @@
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 
 #include "exercises/estimating/estimating.h"
 #include "exercises/fractions/fractions.h"

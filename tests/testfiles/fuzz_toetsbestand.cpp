@@ -1,6 +1,6 @@
 // libFuzzer target for the test file reader: any bytes must read without harm, give at most
 // 200 references, and write back to the records they were read from.
-#include "testmaker/toetsbestand.h"
+#include "testfiles/toetsbestand.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/shellform.h"
+#include "desktop/shellform.h"
 
 #include "platform/dialogs.h"
 
