@@ -3,6 +3,8 @@
 
 #include "platform/palette.h"
 
+#include <algorithm>
+
 using geld::bedrag;
 using platform::paletteColor;
 using tekst::getal;
@@ -80,14 +82,23 @@ void B_spaarpot_05_07_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(15));
     pic.setForeColor(paletteColor(1));
-    pic.setFontSize(11);
     pic.setBold(false);
-    pic.setCurrent(200, 600);
-    pic.print(' ' + stuk[0] + ',');
-    pic.setCurrent(200, 900);
-    pic.print(' ' + stuk[1] + " en  " + stuk[2] + ',');
-    pic.setCurrent(200, 1200);
-    pic.print(' ' + stuk[3] + " en " + stuk[4] + '.');
+    const QString regels[3] = {' ' + stuk[0] + ',', ' ' + stuk[1] + " en  " + stuk[2] + ',',
+                               ' ' + stuk[3] + " en " + stuk[4] + '.'};
+    // The lines were set for a narrower font than ours: a line that would run past the right
+    // edge (less a blank, as each line starts with one) prints all three a little smaller.
+    double grootte = 11;
+    for (;; grootte -= 0.25) {
+        pic.setFontSize(grootte);
+        double breedste = 0;
+        for (const QString& regel : regels)
+            breedste = std::max(breedste, pic.textWidth(regel));
+        if (200 + breedste <= pic.width() - pic.textWidth(QStringLiteral(" ")) || grootte <= 6) break;
+    }
+    for (int i = 0; i < 3; ++i) {
+        pic.setCurrent(200, 600 + 300 * i);
+        pic.print(regels[i]);
+    }
 
     const auto keer = [&](int i) { return getal(aantal[i]) + " x " + eenheid[i] + " = " + deelbedrag[i]; };
     o.uitlegtekst = {"Eerst moet je van elke soort munten het aantal",
