@@ -94,9 +94,10 @@ void L_schoolbord_11_06_click(Oefening& o) {
     pic.setDrawWidth(2);
     pic.line(500, 1100, 900, 1100, paletteColor(15));
     tekenen::printOp(pic, 680 - 100 * noemer.size(), 1100, noemer);
-    const QString som = "deel  van " + Dtekst + "  =";
-    tekenen::printOp(pic, 1100, 800, som + " ");
-    // Where the answer goes: the Part's place, unless our wider font has pushed the "=" past it.
+    const QString som = "deel  van " + Dtekst + "  = ";
+    tekenen::printOp(pic, 1100, 800, som);
+    // Where the answer goes: the Part's place, unless our wider font has pushed the "=" and the
+    // blank the sum ends in past it.
     const double achterIs = 1100 + pic.textWidth(som);
 
     o.vraagtekst[2] = "Op het schoolbord staat een som.";
