@@ -4,6 +4,8 @@
 #include "platform/palette.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using geld::bedrag;
 using platform::paletteColor;
@@ -87,13 +89,21 @@ void B_spaarpot_05_07_click(Oefening& o) {
                                ' ' + stuk[3] + " en " + stuk[4] + '.'};
     // The lines were set for a narrower font than ours: a line that would run past the right
     // edge (less a blank, as each line starts with one) prints all three a little smaller.
-    double grootte = 11;
-    for (;; grootte -= 0.25) {
+    const auto past = [&](double grootte) {
         pic.setFontSize(grootte);
         double breedste = 0;
         for (const QString& regel : regels)
             breedste = std::max(breedste, pic.textWidth(regel));
-        if (200 + breedste <= pic.width() - pic.textWidth(QStringLiteral(" ")) || grootte <= 6) break;
+        return std::pair{200 + breedste <= pic.width() - pic.textWidth(QStringLiteral(" ")), breedste};
+    };
+    // Widths grow with the size nearly in proportion: the first guess is scaled from size 11,
+    // in the quarter points the font sizes come in, and every text measured costs.
+    const auto [opElf, breedte] = past(11);
+    if (!opElf) {
+        const double ruimte = pic.width() - pic.textWidth(QStringLiteral(" ")) - 200;
+        double grootte = std::floor(11 * ruimte / breedte * 4) / 4;
+        while (!past(grootte).first && grootte > 6)
+            grootte -= 0.25;
     }
     for (int i = 0; i < 3; ++i) {
         pic.setCurrent(200, 600 + 300 * i);
