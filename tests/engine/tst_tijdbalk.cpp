@@ -1,6 +1,6 @@
 #include "engine/tijdbalk.h"
-#include "exercises/catalogue.h"
 #include "exercises/oefening.h"
+#include "exercises/registry.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/random.h"
