@@ -1,10 +1,23 @@
 #include "exercises/titlelists.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
-const Titel boekje01[] = {
+// A list that offers an exercise of a booklet takes the booklet's own entry, so each title and
+// its generator are written once. A title the booklet lacks does not compile.
+consteval Titel uit(std::span<const Titel> boekje, std::string_view titel) {
+    for (const Titel& t : boekje)
+        if (std::string_view(t.titel) == titel) return t;
+    throw "the booklet has no entry with this title";
+}
+// The booklet's exercise under the list's own title.
+consteval Titel uit(std::span<const Titel> boekje, std::string_view titel, const char* eigenTitel) {
+    return {eigenTitel, uit(boekje, titel).generator};
+}
+
+constexpr Titel boekje01[] = {
     {"alcohol", "B_alcohol_01_08_Click"},
     {"grasveld", "B_grasveld_01_08_click"},
     {"bevolking", "L_bevolking_01_08_click"},
@@ -18,7 +31,7 @@ const Titel boekje01[] = {
     {"kommaprocenten", "Z_kommaprocenten_01_08_click"},
 };
 
-const Titel boekje02[] = {
+constexpr Titel boekje02[] = {
     {"huis", "B_huis_02_16_click"},
     {"maatbeker", "B_maatbeker_02_16_click"},
     {"vakantie", "B_vakantie_02_16_click"},
@@ -32,10 +45,10 @@ const Titel boekje02[] = {
     {"uitgaven", "Z_uitgaven_02_16_click"},
 };
 
-const Titel boekje03[] = {
+constexpr Titel boekje03[] = {
     {"chocolade", "B_chocolade_03_03_click"},
     {"helen", "B_helen_03_03_click"},
-    {"maatbeker", "B_maatbeker_02_16_click"},
+    uit(boekje02, "maatbeker"),
     {"vlakjes", "B_vlakjes_03_03_click"},
     {"helen maken", "L_helen_maken_03_03_click"},
     {"marathon", "L_marathon_03_03_click"},
@@ -56,16 +69,16 @@ const Titel boekje03[] = {
     {"vermenigvuldigen", "Z_vermenigvuldigen_03_14_click"},
 };
 
-const Titel boekje04[] = {
+constexpr Titel boekje04[] = {
     {"inwoners", "B_inwoners_04_18_click"},         {"rusthuis", "B_rusthuis_04_18_click"},
     {"hardlopen (1)", "L_hardlopen_1_04_18_click"}, {"hardlopen (2)", "L_hardlopen_2_04_18_click"},
     {"inkomen", "L_inkomen_04_18_click"},           {"regenval", "L_regenval_04_18_click"},
-    {"vakanties", "L_vakanties_04_18_click"},       {"bevolking", "L_bevolking_01_08_click"},
+    {"vakanties", "L_vakanties_04_18_click"},       uit(boekje01, "bevolking"),
     {"dollars", "M_dollars_04_18_click"},           {"roken", "Z_roken_04_18_click"},
     {"verkiezingen", "Z_verkiezingen_04_18_click"},
 };
 
-const Titel boekje05[] = {
+constexpr Titel boekje05[] = {
     {"spaarpot", "B_spaarpot_05_07_click"},
     {"wisselen", "B_wisselen_05_07_click"},
     {"bijbetalen", "L_bijbetalen_05_07_click"},
@@ -77,18 +90,18 @@ const Titel boekje05[] = {
     {"boodschap", "M_boodschap_05_07_click"},
     {"brandstof", "M_brandstof_05_07_click"},
     {"CD's", "M_CDs_05_07_click"},
-    {"computer", "L_computer_01_08_click"},
+    uit(boekje01, "computer"),
     {"niet gepast", "M_niet_gepast_05_07_click"},
-    {"rente", "M_rente_01_08_click"},
-    {"brandstofverbruik", "Z_brandstofverbruik_02_16_click"},
+    uit(boekje01, "rente"),
+    uit(boekje02, "brandstofverbruik"),
     {"huren", "Z_huren_05_07_click"},
 };
 
-const Titel boekje06[] = {
+constexpr Titel boekje06[] = {
     {"datum", "B_datum_06_04_click"},
     {"wedstrijd", "B_wedstrijd_06_04_click"},
     {"boeken", "L_boeken_06_04_click"},
-    {"huren", "Z_huren_05_07_click"},
+    uit(boekje05, "huren"),
     {"wachten", "L_wachten_06_04_click"},
     {"kilometers", "M_kilometers_06_04_click"},
     {"naar school", "M_naar_school_06_04_click"},
@@ -97,7 +110,7 @@ const Titel boekje06[] = {
     {"wereldtijden", "Z_wereldtijden_06_04_click"},
 };
 
-const Titel boekje07[] = {
+constexpr Titel boekje07[] = {
     {"oppervlakte", "B_oppervlakte_07_12_click"},
     {"rechthoek", "B_rechthoek_07_12_click"},
     {"doos", "L_doos_07_12_click"},
@@ -118,28 +131,28 @@ const Titel boekje07[] = {
     {"tegels", "Z_tegels_07_12_click"},
 };
 
-const Titel boekje08[] = {
+constexpr Titel boekje08[] = {
     {"inhoud", "B_inhoud_08_17_click"},       {"schatten", "B_schatten_08_17_click"},
     {"doos", "L_doos_08_17_click"},           {"gewichten", "L_gewichten_08_17_click"},
     {"optellen", "L_optellen_08_17_click"},   {"watertank", "L_watertank_07_17_click"},
     {"opbrengst", "M_opbrengst_08_12_click"}, {"worst", "M_worst_08_17_click"},
 };
 
-const Titel boekje09[] = {
+constexpr Titel boekje09[] = {
     {"tafels", "B_tafels_09_02_click"},     {"aftrekken", "L_aftrekken_09_01_click"},
     {"delen (1)", "L_delen_1_09_06_click"}, {"keer", "L_keer_09_02_click"},
     {"delen (2)", "M_delen_2_09_06_click"}, {"nullen", "M_nullen_09_06_click"},
     {"komma", "Z_komma_09_06_click"},
 };
 
-const Titel boekje10[] = {
+constexpr Titel boekje10[] = {
     {"gestreept", "B_gestreept_10_03_click"}, {"schatten (1)", "B_schatten_1_10_09_click"},
     {"betegelen", "L_betegelen_10_12_click"}, {"bezoekers", "L_bezoekers_10_00_click"},
     {"schaal", "L_schaal_10_16_click"},       {"schatten (2)", "L_schatten_2_10_09_click"},
     {"erfenis", "M_erfenis_10_07_click"},     {"seconden", "M_seconden_10_06_click"},
 };
 
-const Titel boekje11[] = {
+constexpr Titel boekje11[] = {
     {"getallenlijn", "B_getallenlijn_11_01_click"},
     {"letters", "B_letters_11_01_click"},
     {"onder elkaar", "B_onder_elkaar_11_01_click"},
@@ -157,7 +170,7 @@ const Titel boekje11[] = {
     {"tabel", "M_tabel_11_01_click"},
 };
 
-const Titel boekje12[] = {
+constexpr Titel boekje12[] = {
     {"inwoners (1)", "B_inwoners_1_12_01_click"},
     {"inwoners (2)", "B_inwoners_2_12_01_click"},
     {"anders", "L_anders_12_02_click"},
@@ -175,112 +188,71 @@ const Titel boekje12[] = {
     {"sponsorloop", "Z_sponsorloop_12_07"},
 };
 
-const Titel taak01[] = {
-    {"getallenlijn", "B_getallenlijn_11_01_click"},
-    {"inwoners (1)", "B_inwoners_1_12_01_click"},
-    {"inwoners (2)", "B_inwoners_2_12_01_click"},
-    {"letters", "B_letters_11_01_click"},
-    {"onder elkaar", "B_onder_elkaar_11_01_click"},
-    {"schatten", "B_schatten_11_01_click"},
-    {"waarde", "B_waarde_11_01_click"},
-    {"aftrekken", "L_aftrekken_09_01_click"},
-    {"na elkaar", "L_na_elkaar_12_01_click"},
-    {"optellen", "L_optellen_11_01_click"},
-    {"grootste/kleinste", "M_grootste_kleinste_11_01_click"},
-    {"tabel", "M_tabel_11_01_click"},
+constexpr Titel taak01[] = {
+    uit(boekje11, "getallenlijn"), uit(boekje12, "inwoners (1)"),      uit(boekje12, "inwoners (2)"),
+    uit(boekje11, "letters"),      uit(boekje11, "onder elkaar"),      uit(boekje11, "schatten"),
+    uit(boekje11, "waarde"),       uit(boekje09, "aftrekken"),         uit(boekje12, "na elkaar"),
+    uit(boekje11, "optellen"),     uit(boekje11, "grootste/kleinste"), uit(boekje11, "tabel"),
 };
 
-const Titel taak02[] = {
-    {"tafels", "B_tafels_09_02_click"},
-    {"anders", "L_anders_12_02_click"},
-    {"door elkaar", "L_door_elkaar_12_02_click"},
-    {"haakjes", "L_haakjes_12_02_click"},
-    {"keer", "L_keer_09_02_click"},
-    {"controle", "M_controle_12_02_click"},
-    {"flesjes", "M_flesjes_12_02_click"},
-    {"maal", "M_maal_12_02_click"},
-    {"memory", "Z_memory_12_02_click"},
+constexpr Titel taak02[] = {
+    uit(boekje09, "tafels"),  uit(boekje12, "anders"), uit(boekje12, "door elkaar"),
+    uit(boekje12, "haakjes"), uit(boekje09, "keer"),   uit(boekje12, "controle"),
+    uit(boekje12, "flesjes"), uit(boekje12, "maal"),   uit(boekje12, "memory"),
 };
 
-const Titel taak03[] = {
-    {"chocolade", "B_chocolade_03_03_click"},
-    {"gestreept", "B_gestreept_10_03_click"},
-    {"helen", "B_helen_03_03_click"},
-    {"maatbeker", "B_maatbeker_02_16_click"},
-    {"vlakjes", "B_vlakjes_03_03_click"},
-    {"helen maken", "L_helen_maken_03_03_click"},
-    {"marathon", "L_marathon_03_03_click"},
-    {"prijzen", "L_prijzen_03_03_click"},
-    {"getallenlijn", "M_getallenlijn_03_03_click"},
-    {"grootste/kleinste", "M_grootste_kleinste_03_03_click"},
-    {"snel!", "M_snel_03_03_click"},
+constexpr Titel taak03[] = {
+    uit(boekje03, "chocolade"),         uit(boekje10, "gestreept"), uit(boekje03, "helen"),
+    uit(boekje02, "maatbeker"),         uit(boekje03, "vlakjes"),   uit(boekje03, "helen maken"),
+    uit(boekje03, "marathon"),          uit(boekje03, "prijzen"),   uit(boekje03, "getallenlijn"),
+    uit(boekje03, "grootste/kleinste"), uit(boekje03, "snel!"),
 };
 
-const Titel taak06[] = {
-    {"pijl (1)", "B_pijl_1_11_06_click"},
-    {"pijl (2)", "B_pijl_2_11_06_click"},
-    {"delen (1)", "L_delen_1_09_06_click"},
-    {"na de komma", "L_na_de_komma_11_06_click"},
-    {"onder elkaar", "L_onder_elkaar_12_06_click"},
-    {"pijlverwijzing", "L_pijlverwijzing_11_06_click"},
-    {"samenstellen", "L_samenstellen_11_06_click"},
-    {"schoolbord", "L_schoolbord_11_06_click"},
-    {"delen (2)", "M_delen_2_09_06_click"},
-    {"dichtst bij", "M_dichtst_bij_11_06_click"},
-    {"nullen", "M_nullen_09_06_click"},
-    {"olievat", "M_olievat_03_06_click"},
-    {"seconden", "M_seconden_10_06_click"},
-    {"snel", "M_snel_12_06_click"},
-    {"komma", "Z_komma_09_06_click"},
+constexpr Titel taak06[] = {
+    uit(boekje11, "pijl (1)"),     uit(boekje11, "pijl (2)"),      uit(boekje09, "delen (1)"),
+    uit(boekje11, "na de komma"),  uit(boekje12, "onder elkaar"),  uit(boekje11, "pijlverwijzing"),
+    uit(boekje11, "samenstellen"), uit(boekje11, "schoolbord"),    uit(boekje09, "delen (2)"),
+    uit(boekje11, "dichtst bij"),  uit(boekje09, "nullen"),        uit(boekje03, "olievat"),
+    uit(boekje10, "seconden"),     uit(boekje12, "snel!", "snel"), uit(boekje09, "komma"),
 };
 
-const Titel taak07[] = {
-    {"spaarpot", "B_spaarpot_05_07_click"},
-    {"wisselen", "B_wisselen_05_07_click"},
-    {"bijbetalen", "L_bijbetalen_05_07_click"},
-    {"krantenwijk", "L_krantenwijk_05_07_click"},
-    {"snel!", "L_snel_05_07_click"},
-    {"terugbetalen", "L_terugbetalen_05_07_click"},
-    {"vreemd geld (1)", "L_vreemd_geld_1_05_07_click"},
-    {"vreemd geld (2)", "L_vreemd_geld_2_05_07_click"},
-    {"boodschap", "M_boodschap_05_07_click"},
-    {"brandstof", "M_brandstof_05_07_click"},
-    {"CD's", "M_CDs_05_07_click"},
-    {"computer", "L_computer_01_08_click"},
-    {"erfenis", "M_erfenis_10_07_click"},
-    {"niet gepast", "M_niet_gepast_05_07_click"},
-    {"rente", "M_rente_01_08_click"},
-    {"brandstofverbruik", "Z_brandstofverbruik_02_16_click"},
-    {"huren", "Z_huren_05_07_click"},
-    {"lenen", "Z_lenen_12_07_click"},
-    {"sponsorloop", "Z_sponsorloop_12_07"},
+constexpr Titel taak07[] = {
+    uit(boekje05, "spaarpot"),
+    uit(boekje05, "wisselen"),
+    uit(boekje05, "bijbetalen"),
+    uit(boekje05, "krantenwijk"),
+    uit(boekje05, "snel!"),
+    uit(boekje05, "terugbetalen"),
+    uit(boekje05, "vreemd geld (1)"),
+    uit(boekje05, "vreemd geld (2)"),
+    uit(boekje05, "boodschap"),
+    uit(boekje05, "brandstof"),
+    uit(boekje05, "CD's"),
+    uit(boekje01, "computer"),
+    uit(boekje10, "erfenis"),
+    uit(boekje05, "niet gepast"),
+    uit(boekje01, "rente"),
+    uit(boekje02, "brandstofverbruik"),
+    uit(boekje05, "huren"),
+    uit(boekje12, "lenen"),
+    uit(boekje12, "sponsorloop"),
 };
 
-const Titel taak08[] = {
-    {"alcohol", "B_alcohol_01_08_Click"},
-    {"grasveld", "B_grasveld_01_08_click"},
-    {"bevolking", "L_bevolking_01_08_click"},
-    {"computer", "L_computer_01_08_click"},
-    {"examen", "L_examen_01_08_click"},
-    {"snel!", "L_snel_01_08_click"},
-    {"voetbal", "L_voetbal_01_08_click"},
-    {"blessures", "M_blessures_01_08_click"},
-    {"hele procenten", "M_hele_procenten_01_08_click"},
-    {"rente", "M_rente_01_08_click"},
-    {"BTW", "Z_BTW_12_08_click"},
-    {"kommaprocenten", "Z_kommaprocenten_01_08_click"},
+constexpr Titel taak08[] = {
+    uit(boekje01, "alcohol"),  uit(boekje01, "grasveld"),  uit(boekje01, "bevolking"),
+    uit(boekje01, "computer"), uit(boekje01, "examen"),    uit(boekje01, "snel!"),
+    uit(boekje01, "voetbal"),  uit(boekje01, "blessures"), uit(boekje01, "hele procenten"),
+    uit(boekje01, "rente"),    uit(boekje12, "BTW"),       uit(boekje01, "kommaprocenten"),
 };
 
-const Titel taak09[] = {
-    {"schatten (1)", "B_schatten_1_10_09_click"}, {"fietsen", "L_fietsen_07_09_click"},
-    {"optellen (1)", "L_optellen_1_07_09_click"}, {"optellen (2)", "L_optellen_2_07_09_click"},
-    {"schatten (2)", "L_schatten_2_10_09_click"}, {"snel! (1)", "L_snel_1_07_09_click"},
-    {"snel! (2)", "L_snel_2_07_09_click"},        {"vakantie", "L_vakantie_07_09_click"},
-    {"behangen", "M_behangen_07_09_click"},       {"tuin", "M_tuin_07_09_click"},
-    {"vliegtuig", "Z_vliegtuig_07_09_click"},
+constexpr Titel taak09[] = {
+    uit(boekje10, "schatten (1)"), uit(boekje07, "fietsen"),      uit(boekje07, "optellen (1)"),
+    uit(boekje07, "optellen (2)"), uit(boekje10, "schatten (2)"), uit(boekje07, "snel! (1)"),
+    uit(boekje07, "snel! (2)"),    uit(boekje07, "vakantie"),     uit(boekje07, "behangen"),
+    uit(boekje07, "tuin"),         uit(boekje07, "vliegtuig"),
 };
 
-const Titel taak11[] = {
+constexpr Titel taak11[] = {
     {"snel!", "B_snel_00_11_click"},
     {"berekenen", "L_berekenen_00_11_click"},
     {"in woorden", "L_in_woorden_00_11_click"},
@@ -293,65 +265,51 @@ const Titel taak11[] = {
     {"spaargeld", "Z_spaargeld_00_11_click"},
 };
 
-const Titel taak12[] = {
-    {"oppervlakte", "B_oppervlakte_07_12_click"},
-    {"rechthoek", "B_rechthoek_07_12_click"},
-    {"betegelen", "L_betegelen_10_12_click"},
-    {"doos", "L_doos_07_12_click"},
-    {"schilder", "L_schilder_07_12_click"},
-    {"bedrijfsruimte", "M_bedrijfsruimte_07_12_click"},
-    {"draad", "M_draad_07_12_click"},
-    {"figuren", "M_figuren_07_12_click"},
-    {"L-vorm", "M_L_vorm_07_12_click"},
-    {"opbrengst", "M_opbrengst_08_12_click"},
-    {"tegels", "Z_tegels_07_12_click"},
+constexpr Titel taak12[] = {
+    uit(boekje07, "oppervlakte"), uit(boekje07, "rechthoek"), uit(boekje10, "betegelen"),
+    uit(boekje07, "doos"),        uit(boekje07, "schilder"),  uit(boekje07, "bedrijfsruimte"),
+    uit(boekje07, "draad"),       uit(boekje07, "figuren"),   uit(boekje07, "L-vorm"),
+    uit(boekje08, "opbrengst"),   uit(boekje07, "tegels"),
 };
 
-const Titel taak13[] = {
-    {"cirkel (1)", "B_cirkel_1_00_13_click"},     {"cirkel (2)", "L_cirkels_02_16_click"},
+constexpr Titel taak13[] = {
+    {"cirkel (1)", "B_cirkel_1_00_13_click"},     uit(boekje02, "cirkels", "cirkel (2)"),
     {"blikjes", "M_blikjes_00_13_click"},         {"huls", "M_huls_00_13_click"},
     {"in elkaar", "M_in_elkaar_00_13_click"},     {"pizza", "M_pizza_00_13_click"},
     {"skelterbaan", "M_skelterbaan_00_13_click"}, {"vijver", "M_vijver_00_13_click"},
     {"fietswiel", "Z_fietswiel_00_13_click"},     {"terras", "Z_terras_00_13_click"},
 };
 
-const Titel taak14[] = {
-    {"optellen", "L_optellen_03_14_click"},
-    {"procenten", "L_procenten_03_14_click"},
-    {"stukken", "L_stukken_03_14_click"},
-    {"aanvullen (1)", "M_aanvullen_1_03_14_click"},
-    {"aanvullen (2)", "M_aanvullen_2_03_14_click"},
-    {"aftrekken", "M_aftrekken_03_14_click"},
-    {"tussen in", "M_tussen_in_03_14_click"},
-    {"vereenvoudigen", "M_vereenvoudigen_03_14_click"},
-    {"delen", "Z_delen_03_14_click"},
-    {"vermenigvuldigen", "Z_vermenigvuldigen_03_14_click"},
+constexpr Titel taak14[] = {
+    uit(boekje03, "optellen"),         uit(boekje03, "procenten"),      uit(boekje03, "stukken"),
+    uit(boekje03, "aanvullen (1)"),    uit(boekje03, "aanvullen (2)"),  uit(boekje03, "aftrekken"),
+    uit(boekje03, "tussen in"),        uit(boekje03, "vereenvoudigen"), uit(boekje03, "delen"),
+    uit(boekje03, "vermenigvuldigen"),
 };
 
-const Titel taak16[] = {
-    {"huis", "B_huis_02_16_click"},
-    {"maatbeker", "B_maatbeker_02_16_click"},
-    {"vakantie", "B_vakantie_02_16_click"},
-    {"cirkels", "L_cirkels_02_16_click"},
-    {"fietspad (1)", "L_fietspad_1_02_16_click"},
-    {"museum", "L_museum_02_16_click"},
-    {"schaal", "L_schaal_10_16_click"},
-    {"fietspad (2)", "M_fietspad_2_02_16_click"},
-    {"tandwielen", "M_tandwielen_02_16_click"},
-    {"brandstofverbruik", "Z_brandstofverbruik_02_16_click"},
-    {"tuinman", "Z_tuinman_02_16_click"},
-    {"uitgaven", "Z_uitgaven_02_16_click"},
+constexpr Titel taak16[] = {
+    uit(boekje02, "huis"),         uit(boekje02, "maatbeker"),
+    uit(boekje02, "vakantie"),     uit(boekje02, "cirkels"),
+    uit(boekje02, "fietspad (1)"), uit(boekje02, "museum"),
+    uit(boekje10, "schaal"),       uit(boekje02, "fietspad (2)"),
+    uit(boekje02, "tandwielen"),   uit(boekje02, "brandstofverbruik"),
+    uit(boekje02, "tuinman"),      uit(boekje02, "uitgaven"),
 };
 
-const Titel taak17[] = {
-    {"inhoud", "B_inhoud_08_17_click"},       {"schatten", "B_schatten_08_17_click"},
-    {"doos", "L_doos_08_17_click"},           {"gewichten", "L_gewichten_08_17_click"},
-    {"optellen", "L_optellen_08_17_click"},   {"watertank", "L_watertank_07_17_click"},
-    {"cilinder", "M_cilinder_00_17_click"},   {"worst", "M_worst_08_17_click"},
-    {"dichtheid", "Z_dichtheid_00_17_click"}, {"volumeprocent", "Z_volumeprocent_00_17_click"},
+constexpr Titel taak17[] = {
+    uit(boekje08, "inhoud"),
+    uit(boekje08, "schatten"),
+    uit(boekje08, "doos"),
+    uit(boekje08, "gewichten"),
+    uit(boekje08, "optellen"),
+    uit(boekje08, "watertank"),
+    {"cilinder", "M_cilinder_00_17_click"},
+    uit(boekje08, "worst"),
+    {"dichtheid", "Z_dichtheid_00_17_click"},
+    {"volumeprocent", "Z_volumeprocent_00_17_click"},
 };
 
-const Titel taak19[] = {
+constexpr Titel taak19[] = {
     {"energie", "L_energie_00_19_click"},
     {"gas (1)", "L_gas_1_00_19_click"},
     {"elektriciteit (1)", "M_elektriciteit_1_00_19_click"},

@@ -34,3 +34,17 @@ struct Kilometerteller {
     void stand(platform::Picture& p, const QString& cijfers, QPointF verschuiving, const QColor& kleur,
                bool wissen = false) const;
 };
+
+// The bicycle exercises' pair of odometers, the readings at the start and at the end of a
+// ride: blue frames from x 600 and 3000, each with four yellow cells outlined in black, the
+// last cell for the tenths of a km.
+struct Fietstellers {
+    Kilometerteller begin = fietsteller(600);
+    Kilometerteller einde = fietsteller(3000);
+
+    static Kilometerteller fietsteller(double links);
+    // Both empty, with "BEGIN" and "EINDE" under them in white at size 14.
+    void tekenLeeg(platform::Picture& p) const;
+    // The decimal comma before each tenth, in white.
+    void kommas(platform::Picture& p) const;
+};

@@ -2,8 +2,11 @@
 
 #include "platform/numbers.h"
 
+#include <bit>
+#include <concepts>
 #include <cstdint>
-#include <numeric>
+#include <type_traits>
+#include <utility>
 
 // The rounding and whole-number rules generators compute with.
 namespace reken {
@@ -25,10 +28,22 @@ inline std::int64_t halfEven(double x) {
 inline std::int64_t geheel(double x) {
     return static_cast<std::int64_t>(platform::integerPart(x));
 }
-// Greatest common divisor; 1 when either is 0, as trial division finds none.
-inline std::int64_t ggd(std::int64_t a, std::int64_t b) {
-    const std::int64_t g = std::gcd(a, b);
-    return g == 0 ? 1 : g;
+// Greatest common divisor of the sizes of a and b; 1 when there is none above 1 (also when
+// either is 0, as trial division finds none). Binary and inline: the fraction exercises'
+// redraw loops call it hundreds of times per exercise.
+template <std::integral T> constexpr T ggd(T a, T b) {
+    using U = std::make_unsigned_t<T>;
+    U x = a < 0 ? U(0) - U(a) : U(a);
+    U y = b < 0 ? U(0) - U(b) : U(b);
+    if (x == 0 || y == 0) return 1;
+    const int gemeen = std::countr_zero(U(x | y));
+    x >>= std::countr_zero(x);
+    do {
+        y >>= std::countr_zero(y);
+        if (x > y) std::swap(x, y);
+        y -= x;
+    } while (y != 0);
+    return static_cast<T>(x << gemeen);
 }
 
 } // namespace reken

@@ -10,8 +10,46 @@ void printOp(platform::Picture& p, double x, double y, const QString& tekst, boo
     p.print(tekst, regeleinde);
 }
 
-int cijfers(double v) {
-    return static_cast<int>(tekst::getal(v).size());
+void snelbord(platform::Picture& p, double grootte, std::initializer_list<Bordregel> regels) {
+    p.setBackColor(platform::paletteColor(0));
+    p.setForeColor(platform::paletteColor(14));
+    p.setFontSize(grootte);
+    for (const Bordregel& r : regels)
+        printOp(p, r.x, r.y, r.tekst);
+}
+
+void doos(platform::Picture& p, const QColor& kleur) {
+    p.setBackColor(platform::paletteColor(0));
+    p.setDrawWidth(1);
+    p.setDrawStyle(platform::Solid);
+    p.line(1200, 700, 3700, 1700, kleur, platform::Box::Outline);
+    p.line(1200, 700, 1900, 400, kleur);
+    p.line(3700, 700, 4400, 400, kleur);
+    p.line(3700, 1700, 4400, 1400, kleur);
+    p.line(1900, 400, 4400, 400, kleur);
+    p.line(4400, 400, 4400, 1400, kleur);
+    p.setDrawStyle(platform::DashDot);
+    p.line(1900, 400, 1900, 1400, kleur);
+    p.line(1200, 1700, 1900, 1400, kleur);
+    p.line(1900, 1400, 4400, 1400, kleur);
+    p.setDrawStyle(platform::Solid);
+}
+
+void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte) {
+    p.setFontSize(10);
+    p.setBold(false);
+    p.setForeColor(platform::paletteColor(15));
+    printOp(p, 800, 1100, tekst::str(hoogte));
+    printOp(p, 1250, 300, tekst::str(diepte));
+    printOp(p, 2300, 1750, tekst::str(lengte));
+}
+
+int cijfers(int v) {
+    int n = v < 0 ? 2 : 1;
+    for (unsigned rest = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v); rest >= 10;
+         rest /= 10)
+        ++n;
+    return n;
 }
 
 void gemengdGetal(platform::Picture& p, double x, double y, double heel, double teller, double noemer) {

@@ -3,6 +3,7 @@
 #include "platform/picture.h"
 
 #include <QString>
+#include <initializer_list>
 
 // Drawing pieces that generators and the worked explanations share.
 namespace tekenen {
@@ -15,7 +16,24 @@ void printOp(platform::Picture& p, double x, double y, const QString& tekst, boo
 // by the number of digits of each part. Leaves the colour white and the size 8.25.
 void gemengdGetal(platform::Picture& p, double x, double y, double heel, double teller, double noemer);
 
-// The number of digits of a whole number written without blanks ("-12" counts 3).
-int cijfers(double v);
+// A line of text on a board: its top-left corner and what it says.
+struct Bordregel {
+    double x, y;
+    QString tekst;
+};
+// The board a timed quick sum is asked on: a black picture with its lines in yellow at the
+// size given, each ended with a line end.
+void snelbord(platform::Picture& p, double grootte, std::initializer_list<Bordregel> regels = {});
+
+// A box in perspective on a black picture, its edges in the colour given and the three hidden
+// ones dash-dotted. Leaves the draw width 1 and the draw style solid.
+void doos(platform::Picture& p, const QColor& kleur);
+// The box's sizes in white at size 10, not bold: the height at its left, the depth at its top
+// and the length below it.
+void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte);
+
+// The number of characters of a whole number written without blanks ("-12" counts 3), by
+// which printed numbers are shifted.
+int cijfers(int v);
 
 } // namespace tekenen

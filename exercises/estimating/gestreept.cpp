@@ -1,7 +1,7 @@
 #include "exercises/estimating/estimating.h"
 
 #include "exercises/common/tekst.h"
-#include "exercises/estimating/verschillend.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <cmath>

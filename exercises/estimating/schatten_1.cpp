@@ -1,5 +1,6 @@
 #include "exercises/estimating/estimating.h"
 
+#include "exercises/common/plaatsing.h"
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
@@ -124,7 +125,7 @@ void B_schatten_1_10_09_click(Oefening& o) {
     for (int rij = 0; rij < 4; ++rij) {
         // The rows follow the engine's placement table for p, so the right length stands in
         // row p and each wrong one where its comment will be looked up.
-        const Lengte& l = lengtes[rij ^ (p - 1)];
+        const Lengte& l = lengtes[plaatsing::antwoordOp(p, rij + 1) - 1];
         pic.setForeColor(paletteColor(rijen[rij].kleur));
         pic.setCurrent(2000, rijen[rij].y);
         pic.print(QLatin1String(l.tekst));

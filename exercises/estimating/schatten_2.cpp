@@ -2,7 +2,7 @@
 
 #include "exercises/common/kilometerteller.h"
 #include "exercises/common/tekst.h"
-#include "exercises/estimating/verschillend.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;

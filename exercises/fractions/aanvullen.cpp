@@ -1,12 +1,13 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
-using breuken::cijfers;
 using platform::paletteColor;
+using tekenen::cijfers;
 using tekenen::printOp;
 using tekst::breuk;
 using tekst::getal;
@@ -28,7 +29,7 @@ void aanvullen(Oefening& o) {
         q = pq.noemer;
         do
             s = o.trek(q - 1, 1);
-        while (breuken::ggd(s, q) > 1);
+        while (reken::ggd(s, q) > 1);
         R = W * q + p - s;
         o.reseed();
         g = o.trek(4, 1);

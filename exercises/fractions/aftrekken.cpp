@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "exercises/fractions/gemengdesom.h"
@@ -33,7 +34,7 @@ void M_aftrekken_03_14_click(Oefening& o) {
         c2 = twee.teller * (L / twee.noemer);
         if (c1 <= c2) continue;
         r = c1 - c2;
-        g = breuken::ggd(r, L);
+        g = reken::ggd(r, L);
         if (g == 1) continue;
         p = r / g;
         q = L / g;

@@ -2,13 +2,6 @@
 
 namespace breuken {
 
-int cijfers(int v) {
-    int n = v < 0 ? 2 : 1;
-    for (v = v < 0 ? -v : v; v >= 10; v /= 10)
-        ++n;
-    return n;
-}
-
 Scriptregel::Scriptregel(const char* opdracht) {
     while (*opdracht && lengte_ < int(sizeof buffer_))
         buffer_[lengte_++] = *opdracht++;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "exercises/common/rekenen.h"
+
 #include <QString>
 
-#include <bit>
-#include <utility>
-
-// Small pieces the fraction exercises share: whole-number fractions, digit counts, the
-// placement of four coloured results, and explanation-script lines.
+// Small pieces the fraction exercises share: whole-number fractions and explanation-script
+// lines.
 namespace breuken {
 
 struct Breuk {
@@ -14,32 +13,15 @@ struct Breuk {
     int noemer = 1;
 };
 
-// Greatest common divisor; 1 when there is none above 1 (also when either is 0, as trial
-// division finds none). Inline and binary: the redraw loops call it hundreds of times per
-// exercise.
-inline int ggd(int a, int b) {
-    auto x = static_cast<unsigned>(a), y = static_cast<unsigned>(b);
-    if (x == 0 || y == 0) return 1;
-    const int gemeen = std::countr_zero(x | y);
-    x >>= std::countr_zero(x);
-    do {
-        y >>= std::countr_zero(y);
-        if (x > y) std::swap(x, y);
-        y -= x;
-    } while (y != 0);
-    return static_cast<int>(x << gemeen);
-}
 // Least common multiple.
 inline int kgv(int a, int b) {
-    return a / ggd(a, b) * b;
+    return a / reken::ggd(a, b) * b;
 }
 // Numerator and denominator divided by their greatest common divisor.
 inline Breuk vereenvoudigd(int teller, int noemer) {
-    const int d = ggd(teller, noemer);
+    const int d = reken::ggd(teller, noemer);
     return {teller / d, noemer / d};
 }
-// The number of decimal digits of a whole number (a minus sign counts as one).
-int cijfers(int v);
 
 // An explanation-script line built from a command word and whole-number fields joined by "_"
 // ("BREUK1_4300_1400_2_5_6"), without the allocations of text concatenation: several such

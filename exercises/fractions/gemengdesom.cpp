@@ -5,7 +5,7 @@
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
-using breuken::cijfers;
+using tekenen::cijfers;
 using tekenen::printOp;
 using tekst::str;
 

@@ -2,8 +2,10 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
+#include <algorithm>
 #include <array>
 
 using platform::paletteColor;
@@ -83,13 +85,7 @@ void B_helen_03_03_click(Oefening& o) {
             while (a[2] <= 0);
             a[3] = n * w;
         }
-        bool goed = true;
-        for (int i = 0; i < 4; ++i) {
-            goed = goed && a[i] >= 1;
-            for (int j = i + 1; j < 4; ++j)
-                goed = goed && a[i] != a[j];
-        }
-        if (goed) break;
+        if (std::all_of(a.begin(), a.end(), [](int w) { return w >= 1; }) && allemaalVerschillend(a)) break;
     }
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = getal(a[i - 1]);

@@ -5,8 +5,8 @@
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
-using breuken::cijfers;
 using platform::paletteColor;
+using tekenen::cijfers;
 using tekenen::printOp;
 using tekst::getal;
 using tekst::str;

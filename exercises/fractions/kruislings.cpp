@@ -1,12 +1,13 @@
 #include "exercises/fractions/kruislings.h"
 
 #include "exercises/common/plaatsing.h"
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
-using breuken::cijfers;
+using tekenen::cijfers;
 using tekenen::printOp;
 
 namespace kruislings {
@@ -43,8 +44,8 @@ Opgave trek(Oefening& o, Bewerking bewerking) {
         const int Z2 = delen ? a.twee.noemer : a.P2;
         const int N2 = delen ? a.P2 : a.twee.noemer;
         const int b1 = a.een.noemer;
-        a.g1 = breuken::ggd(a.P1, N2);
-        a.g2 = breuken::ggd(Z2, b1);
+        a.g1 = reken::ggd(a.P1, N2);
+        a.g2 = reken::ggd(Z2, b1);
         if ((a.g1 > 1) == (a.g2 > 1)) continue;
         a.p1 = a.P1 / a.g1;
         a.q2 = N2 / a.g1;

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "exercises/fractions/gemengdesom.h"
@@ -24,7 +25,7 @@ void L_optellen_03_14_click(Oefening& o) {
         s = c1 + c2;
         if (s <= L) continue;
         r = s - L;
-        g = breuken::ggd(r, L);
+        g = reken::ggd(r, L);
         if (g > 1) break;
     }
     const int W = een.heel + twee.heel + 1;

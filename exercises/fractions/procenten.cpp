@@ -1,7 +1,9 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
@@ -25,7 +27,7 @@ void L_procenten_03_14_click(Oefening& o) {
     for (;;) {
         o.reseed();
         p = o.trek(99, 1);
-        g = breuken::ggd(p, 100);
+        g = reken::ggd(p, 100);
         if (g == 1 || p == 50) continue;
         const int a = p / g, b = 100 / g;
         o.antwoord1 = breuk(a, b);
@@ -43,12 +45,7 @@ void L_procenten_03_14_click(Oefening& o) {
             noemer = eenVan(o, b - 1, b + 1);
         } while (teller < 1 || noemer <= 1 || teller >= noemer);
         o.antwoord4 = breuk(teller, noemer);
-        const QString* const alle[4] = {&o.antwoord1, &o.antwoord2, &o.antwoord3, &o.antwoord4};
-        bool verschillend = true;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                verschillend = verschillend && *alle[i] != *alle[j];
-        if (verschillend) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst[2] = "Kijk hiernaast...";

@@ -34,10 +34,7 @@ void M_snel_03_03_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt niet veel tijd!";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setForeColor(paletteColor(14));
-    pic.setFontSize(14);
-    printOp(pic, 700, 500, QStringLiteral("Vereenvoudig: "));
+    tekenen::snelbord(pic, 14, {{700, 500, QStringLiteral("Vereenvoudig: ")}});
     const QString teller = getal(z);
     printOp(pic, teller.size() == 1 ? 3300 : teller.size() == 2 ? 3150 : 2960, 400, teller);
     pic.setFontSize(20);

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
@@ -21,7 +22,7 @@ void L_stukken_03_14_click(Oefening& o) {
         o.reseed();
         u = o.trek(8, 2);
         j = o.trek(m - 2, 2);
-    } while (breuken::ggd(j, m) > 1);
+    } while (reken::ggd(j, m) > 1);
     const int AC = m * u, AB = j * u;
     const int R = ABgegeven ? AC : AB;
 

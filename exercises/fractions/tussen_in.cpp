@@ -3,13 +3,14 @@
 #include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
 #include <array>
 
-using breuken::cijfers;
 using platform::paletteColor;
+using tekenen::cijfers;
 using tekenen::printOp;
 using tekst::str;
 
@@ -61,11 +62,7 @@ void M_tussen_in_03_14_click(Oefening& o) {
             intervallen[2] = interval(P - 30 - k3, P - 10 - k4);
             intervallen[3] = interval(P - 40, P - 5 - o.trek(20, 0));
         }
-        bool verschillend = true;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                verschillend = verschillend && intervallen[i] != intervallen[j];
-        if (verschillend) break;
+        if (allemaalVerschillend(intervallen)) break;
     }
 
     o.vraagtekst[1] = "Kijk hiernaast...";

@@ -1,12 +1,13 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
 
-using breuken::cijfers;
 using platform::paletteColor;
+using tekenen::cijfers;
 using tekenen::printOp;
 using tekst::getal;
 using tekst::str;
@@ -35,7 +36,7 @@ void M_vereenvoudigen_03_14_click(Oefening& o) {
         if (t >= 2 * n) continue;
         w = o.trek(8, 1);
         r = t - n;
-        g = breuken::ggd(r, n);
+        g = reken::ggd(r, n);
         if (g > 1 && r / g >= 2) break;
     }
     const int W = w + 1, p = r / g, q = n / g;

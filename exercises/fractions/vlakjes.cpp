@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
@@ -37,7 +38,7 @@ void B_vlakjes_03_03_click(Oefening& o) {
         for (int k = 1; k <= 8; ++k)
             pic.lineStep(1200 + 300 * k, 400, 0, 1200, zwart);
 
-        d = breuken::ggd(r, 36);
+        d = reken::ggd(r, 36);
         if ((d == 1) == onvereenvoudigbaar) break;
     }
 

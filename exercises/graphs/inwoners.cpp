@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <cstdint>
@@ -65,12 +66,7 @@ void B_inwoners_04_18_click(Oefening& o) {
         o.antwoord2 = tekst::duizend(heel);
         o.antwoord3 = tekst::duizend(o.rnd() <= 0.5f ? goed * 10 : goed / 10);
         o.antwoord4 = tekst::duizend(o.rnd() <= 0.5f ? heel * 10 : heel / 10);
-        const QString a[4] = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        bool gelijk = false;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                gelijk = gelijk || a[i] == a[j];
-        if (!gelijk) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst = {"Van een stad wordt het aantal", "inwoners geteld. Hiernaast zie je",

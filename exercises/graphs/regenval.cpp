@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <array>
@@ -85,12 +86,7 @@ void L_regenval_04_18_click(Oefening& o) {
         // A slip of one unit below the right difference.
         fout = verschil - 5;
         eentje = o.rnd() < 0.5f ? 5 * minst : 5 * meest;
-        const int a[4] = {verschil, som, fout, eentje};
-        bool gelijk = false;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                gelijk = gelijk || a[i] == a[j];
-        if (!gelijk) break;
+        if (allemaalVerschillend({verschil, som, fout, eentje})) break;
     }
 
     for (int k = 1; k <= 12; ++k)

@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <cstdint>
@@ -39,9 +40,7 @@ void M_bedrijfsruimte_07_12_click(Oefening& o) {
         const bool laag = o.rnd() <= 0.5f;
         const bool honderdKeer = variant == 1 ? laag : !laag;
         o.antwoord4 = oppervlakte(honderdKeer ? 100 * r : r / 100, eenheid);
-        if (o.antwoord1 != o.antwoord2 && o.antwoord1 != o.antwoord3 && o.antwoord1 != o.antwoord4 &&
-            o.antwoord2 != o.antwoord3 && o.antwoord2 != o.antwoord4 && o.antwoord3 != o.antwoord4)
-            break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst[2] = "Een bedrijfsruimte heeft afmetingen";

@@ -14,21 +14,7 @@ void L_doos_08_17_click(Oefening& o) {
     o.reseed();
 
     const int kleuren[4] = {14, 12, 11, 10};
-    const QColor kleur = paletteColor(kleuren[variant - 1]);
-    pic.setBackColor(paletteColor(0));
-    pic.setDrawWidth(1);
-    pic.setDrawStyle(platform::Solid);
-    pic.line(1200, 700, 3700, 1700, kleur, platform::Box::Outline);
-    pic.line(1200, 700, 1900, 400, kleur);
-    pic.line(3700, 700, 4400, 400, kleur);
-    pic.line(3700, 1700, 4400, 1400, kleur);
-    pic.line(1900, 400, 4400, 400, kleur);
-    pic.line(4400, 400, 4400, 1400, kleur);
-    pic.setDrawStyle(platform::DashDot);
-    pic.line(1900, 400, 1900, 1400, kleur);
-    pic.line(1200, 1700, 1900, 1400, kleur);
-    pic.line(1900, 1400, 4400, 1400, kleur);
-    pic.setDrawStyle(platform::Solid);
+    tekenen::doos(pic, paletteColor(kleuren[variant - 1]));
 
     // Sizes in dm.
     int hoogte = 0, lengte = 0, diepte = 0, inhoud = 0, ribben = 0;
@@ -46,12 +32,7 @@ void L_doos_08_17_click(Oefening& o) {
 
     const bool inCm = variant <= 2;
     const int schaal = inCm ? 10 : 1;
-    pic.setFontSize(10);
-    pic.setBold(false);
-    pic.setForeColor(paletteColor(15));
-    tekenen::printOp(pic, 800, 1100, str(hoogte * schaal));
-    tekenen::printOp(pic, 1250, 300, str(diepte * schaal));
-    tekenen::printOp(pic, 2300, 1750, str(lengte * schaal));
+    tekenen::doosmaten(pic, hoogte * schaal, diepte * schaal, lengte * schaal);
 
     o.vraagtekst[1] = "Rechts zie je een doos";
     o.vraagtekst[2] = "met bepaalde afmetingen.";

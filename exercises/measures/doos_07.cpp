@@ -3,6 +3,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <array>
@@ -58,9 +59,7 @@ void L_doos_07_12_click(Oefening& o) {
                            : std::array{bovenkant, 2 * w + 2 * d, zijkant, voorkant};
         for (int i = 0; i < 4; ++i)
             o.antwoord(i + 1) = vierkanteCm(waarden[std::size_t(i)]);
-        if (o.antwoord1 != o.antwoord2 && o.antwoord1 != o.antwoord3 && o.antwoord1 != o.antwoord4 &&
-            o.antwoord2 != o.antwoord3 && o.antwoord2 != o.antwoord4 && o.antwoord3 != o.antwoord4)
-            break;
+        if (vierVerschillend(o)) break;
     }
 
     pic.setFontSize(10);

@@ -2,7 +2,6 @@
 
 #include "exercises/common/kilometerteller.h"
 
-#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
@@ -30,19 +29,6 @@ int ernaast(Oefening& o, int goed, int stap) {
     return o.trek(2, 0) == 0 ? goed - verschil : goed + verschil;
 }
 
-// A bicycle odometer: a blue frame with four yellow cells outlined in black.
-Kilometerteller fietsteller(double links) {
-    Kilometerteller t;
-    t.kader = QRectF(links, 500, 1800, 800);
-    t.kaderkleur = paletteColor(1);
-    t.vakken = 4;
-    t.eersteVak = QRectF(links + 100, 600, 400, 600);
-    t.stap = 400;
-    t.vakkleur = paletteColor(14);
-    t.randkleur = paletteColor(0);
-    return t;
-}
-
 // A reading in tenths: the kilometres in black, the tenth in red.
 void stand(platform::Picture& pic, const Kilometerteller& t, int tienden) {
     const QString cijfers = QString::number(tienden);
@@ -61,13 +47,8 @@ void L_fietsen_07_09_click(Oefening& o) {
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(8));
-    const Kilometerteller begin = fietsteller(600), einde = fietsteller(3000);
-    begin.tekenLeeg(pic);
-    pic.setFontSize(14);
-    pic.setForeColor(paletteColor(15));
-    tekenen::printOp(pic, 1000, 1500, QStringLiteral("BEGIN"));
-    einde.tekenLeeg(pic);
-    tekenen::printOp(pic, 3500, 1500, QStringLiteral("EINDE"));
+    const Fietstellers tellers;
+    tellers.tekenLeeg(pic);
 
     int b = 0, e = 0;
     do {
@@ -83,11 +64,9 @@ void L_fietsen_07_09_click(Oefening& o) {
         o.antwoord(i + 2) = afstand(fout[i], inMeters);
 
     pic.setFontSize(20);
-    stand(pic, begin, b);
-    stand(pic, einde, e);
-    pic.setForeColor(paletteColor(15));
-    tekenen::printOp(pic, 1850, 870, QStringLiteral(","));
-    tekenen::printOp(pic, 4250, 870, QStringLiteral(","));
+    stand(pic, tellers.begin, b);
+    stand(pic, tellers.einde, e);
+    tellers.kommas(pic);
 
     o.vraagtekst = {naam + " maakt een fietstocht.",
                     "Hiernaast zie je de stand van",

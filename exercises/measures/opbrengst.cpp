@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <array>
@@ -38,11 +39,7 @@ void M_opbrengst_08_12_click(Oefening& o) {
         antwoorden[1] = tekst::eurosDuizend(omtrek * prijs * schaal(o.rnd()));
         antwoorden[2] = tekst::eurosDuizend(zijde * prijs * schaal(o.rnd()));
         antwoorden[3] = tekst::eurosDuizend((omtrek / 2) * (omtrek / 2) * prijs);
-        bool verschillend = true;
-        for (std::size_t i = 0; i < 4; ++i)
-            for (std::size_t j = i + 1; j < 4; ++j)
-                verschillend = verschillend && antwoorden[i] != antwoorden[j];
-        if (verschillend) break;
+        if (allemaalVerschillend(antwoorden)) break;
     }
     const std::int64_t zijde = omtrek / 4;
     const QString m2 = " m" + tekst::teken(178);

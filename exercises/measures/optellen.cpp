@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <array>
@@ -44,13 +45,6 @@ QString honderdsten(int v) {
         t += QLatin1Char(',') + dec;
     }
     return t;
-}
-
-bool allemaalVerschillend(const std::array<QString, 4>& t) {
-    for (std::size_t i = 0; i < t.size(); ++i)
-        for (std::size_t j = i + 1; j < t.size(); ++j)
-            if (t[i] == t[j]) return false;
-    return true;
 }
 
 } // namespace

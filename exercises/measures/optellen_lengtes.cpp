@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 namespace {
@@ -17,11 +18,6 @@ const Paar paren[2][6] = {
     {{"cm", 10}, {"m", 100}, {"m", 10}, {"dam", 10}, {"km", 100}, {"km", 10}},
     {{"dm", 100}, {"dm", 10}, {"dam", 100}, {"hm", 100}, {"hm", 10}, {"km", 10}},
 };
-
-bool verschillend(const Oefening& o) {
-    return o.antwoord1 != o.antwoord2 && o.antwoord1 != o.antwoord3 && o.antwoord1 != o.antwoord4 &&
-           o.antwoord2 != o.antwoord3 && o.antwoord2 != o.antwoord4 && o.antwoord3 != o.antwoord4;
-}
 
 } // namespace
 
@@ -43,7 +39,7 @@ LengteSom trekLengteSom(Oefening& o, int variant, bool reseedVoorEenheden, Lengt
         som.f = paar.f;
         som.g = paar.f == 10 ? 100 : 10;
         antwoorden(o, som);
-    } while (!verschillend(o));
+    } while (!vierVerschillend(o));
     return som;
 }
 

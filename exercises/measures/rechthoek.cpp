@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -40,9 +41,7 @@ void B_rechthoek_07_12_click(Oefening& o) {
         const int waarden[4] = {2 * (100 * l + b), 100 * l + b, 2 * l + 2 * b, l + b};
         for (int i = 0; i < 4; ++i)
             o.antwoord(i + 1) = antwoordtekst(waarden[i], variant);
-        if (o.antwoord1 != o.antwoord2 && o.antwoord1 != o.antwoord3 && o.antwoord1 != o.antwoord4 &&
-            o.antwoord2 != o.antwoord3 && o.antwoord2 != o.antwoord4 && o.antwoord3 != o.antwoord4)
-            break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst = {"Hiernaast zie je een",

@@ -48,13 +48,11 @@ void L_snel_1_07_09_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt niet veel tijd...";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(platform::paletteColor(0));
-    pic.setForeColor(platform::paletteColor(14));
-    pic.setFontSize(12);
-    tekenen::printOp(pic, 400, 200, "Welke eenheid moet op de stippen staan?");
     const QString gegeven = eenheid(lengte.eenheid);
-    tekenen::printOp(pic, 1200, 600,
-                     lengte.getal() + " " + gegeven + " = " + lengte.maal(rij.factor) + " ...");
+    tekenen::snelbord(
+        pic, 12,
+        {{400, 200, "Welke eenheid moet op de stippen staan?"},
+         {1200, 600, lengte.getal() + " " + gegeven + " = " + lengte.maal(rij.factor) + " ..."}});
     tijdbalk(pic, o.tijdslimiet);
 
     o.uitlegtekst = {"Het getal is " + getalZin(rij.factor) + " geworden,",

@@ -2,6 +2,7 @@
 #include "exercises/measures/snel.h"
 
 #include "exercises/common/tekenen.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using namespace snel;
@@ -39,11 +40,6 @@ const Rij tabel[7][3] = {
      {Tien, "hm", {Honderd, Tiende, Duizend}}},
 };
 
-bool verschillend(const Oefening& o) {
-    return o.antwoord1 != o.antwoord2 && o.antwoord1 != o.antwoord3 && o.antwoord1 != o.antwoord4 &&
-           o.antwoord2 != o.antwoord3 && o.antwoord2 != o.antwoord4 && o.antwoord3 != o.antwoord4;
-}
-
 } // namespace
 
 void L_snel_2_07_09_click(Oefening& o) {
@@ -56,19 +52,17 @@ void L_snel_2_07_09_click(Oefening& o) {
         o.antwoord1 = lengte.maal(rij->factor);
         for (int i = 0; i < 3; ++i)
             o.antwoord(i + 2) = lengte.maal(rij->andere[i]);
-    } while (!verschillend(o));
+    } while (!vierVerschillend(o));
 
     o.tijdslimiet = 10;
     o.vraagtekst[2] = "Geef snel antwoord.";
     o.vraagtekst[4] = "Kijk hiernaast...";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(platform::paletteColor(0));
-    pic.setForeColor(platform::paletteColor(14));
-    pic.setFontSize(14);
-    tekenen::printOp(pic, 600, 200, "Reken om:");
-    tekenen::printOp(pic, 1600, 550,
-                     lengte.getal() + " " + eenheid(lengte.eenheid) + " = ... " + QLatin1String(rij->doel));
+    tekenen::snelbord(
+        pic, 14,
+        {{600, 200, "Reken om:"},
+         {1600, 550, lengte.getal() + " " + eenheid(lengte.eenheid) + " = ... " + QLatin1String(rij->doel)}});
     tijdbalk(pic, o.tijdslimiet);
 
     o.uitlegtekst = {"De eenheid is " + eenheidZin(rij->factor) + " geworden,",

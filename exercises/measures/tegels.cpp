@@ -1,6 +1,7 @@
 #include "exercises/measures/measures.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <array>
@@ -13,13 +14,6 @@ namespace {
 
 QString vierkanteMeters(int m2) {
     return getal(m2) + " m" + tekst::teken(178);
-}
-
-bool allemaalVerschillend(const std::array<int, 4>& w) {
-    for (std::size_t i = 0; i < w.size(); ++i)
-        for (std::size_t j = i + 1; j < w.size(); ++j)
-            if (w[i] == w[j]) return false;
-    return true;
 }
 
 } // namespace

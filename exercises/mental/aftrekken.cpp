@@ -1,5 +1,6 @@
 #include "exercises/mental/mental.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
@@ -63,10 +64,6 @@ void L_aftrekken_09_01_click(Oefening& o) {
 
     const QString xTekst = tekst::puntVoorLaatsteDrie(x);
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setFontSize(12);
-    pic.setForeColor(paletteColor(14));
-    pic.setCurrent(1200, 600);
     QString som;
     switch (variant) {
     case 1:
@@ -82,7 +79,7 @@ void L_aftrekken_09_01_click(Oefening& o) {
         som = xTekst + " -" + str(b);
         break;
     }
-    pic.print("Hoeveel is " + som + " ?");
+    tekenen::snelbord(pic, 12, {{1200, 600, "Hoeveel is " + som + " ?"}});
 
     o.vraagtekst[2] = "Kijk hiernaast...";
     o.vraagtekst[4] = "Je hebt niet veel tijd!";

@@ -1,5 +1,6 @@
 #include "exercises/mental/mental.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/mental/deeltekst.h"
 #include "platform/palette.h"
@@ -42,13 +43,7 @@ void L_delen_1_09_06_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt weinig tijd!";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setForeColor(paletteColor(14));
-    pic.setFontSize(14);
-    pic.setCurrent(1200, 300);
-    pic.print("Bereken");
-    pic.setCurrent(1800, 700);
-    pic.print(deeltalTekst + " :" + delerTekst);
+    tekenen::snelbord(pic, 14, {{1200, 300, "Bereken"}, {1800, 700, deeltalTekst + " :" + delerTekst}});
 
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = deeltekst::puntBijVier(o.antwoord(i).trimmed());

@@ -1,5 +1,6 @@
 #include "exercises/mental/mental.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/mental/deeltekst.h"
 #include "platform/palette.h"
@@ -90,11 +91,8 @@ void M_delen_2_09_06_click(Oefening& o) {
         o.antwoord(i) = deeltekst::groepeer(o.antwoord(i));
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setFontSize(12);
-    pic.setForeColor(paletteColor(14));
-    pic.setCurrent(1200, 600);
-    pic.print("Hoeveel is " + tekst::puntVoorLaatsteDrie(deeltal) + " :" + deler + " ?");
+    tekenen::snelbord(
+        pic, 12, {{1200, 600, "Hoeveel is " + tekst::puntVoorLaatsteDrie(deeltal) + " :" + deler + " ?"}});
 
     o.vraagtekst[2] = "Kijk hiernaast...";
     o.vraagtekst[4] = "Je hebt niet veel tijd!";

@@ -1,6 +1,8 @@
 #include "exercises/mental/mental.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -30,9 +32,7 @@ void L_keer_09_02_click(Oefening& o) {
             if (fout[i] % 10 == product % 10) ++zelfdeEinde;
             positief = positief && fout[i] >= 1;
         }
-        const bool verschillend = fout[0] != product && fout[1] != product && fout[2] != product &&
-                                  fout[0] != fout[1] && fout[0] != fout[2] && fout[1] != fout[2];
-        if (zelfdeEinde >= 2 && positief && verschillend) break;
+        if (zelfdeEinde >= 2 && positief && allemaalVerschillend({product, fout[0], fout[1], fout[2]})) break;
     }
     const auto vorm = [](int waarde) {
         return waarde > 999 ? tekst::puntVoorLaatsteDrie(waarde) : str(waarde);
@@ -45,11 +45,7 @@ void L_keer_09_02_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt niet veel tijd!";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setForeColor(paletteColor(14));
-    pic.setFontSize(20);
-    pic.setCurrent(500, 300);
-    pic.print("Hoeveel is:" + str(f) + " x" + str(g) + "?");
+    tekenen::snelbord(pic, 20, {{500, 300, "Hoeveel is:" + str(f) + " x" + str(g) + "?"}});
 
     o.uitlegtekst = {
         "Bij deze som moet je het een beetje handig aanpakken.",

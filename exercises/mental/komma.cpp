@@ -1,6 +1,7 @@
 #include "exercises/mental/mental.h"
 
 #include "exercises/common/decimaalparen.h"
+#include "exercises/common/tekenen.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -39,11 +40,7 @@ void Z_komma_09_06_click(Oefening& o) {
     }
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setFontSize(12);
-    pic.setForeColor(paletteColor(14));
-    pic.setCurrent(400, 600);
-    pic.print("Hoeveel is " + decimaalparen::keten(variant, t, p) + " ?");
+    tekenen::snelbord(pic, 12, {{400, 600, "Hoeveel is " + decimaalparen::keten(variant, t, p) + " ?"}});
 
     o.vraagtekst[2] = "Kijk hiernaast...";
     o.vraagtekst[4] = "Je hebt niet veel tijd!";

@@ -1,5 +1,6 @@
 #include "exercises/mental/mental.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/mental/deeltekst.h"
 #include "platform/palette.h"
@@ -159,12 +160,10 @@ void M_nullen_09_06_click(Oefening& o) {
         o.antwoord(i) = deeltekst::groepeer(o.antwoord(i));
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setFontSize(12);
-    pic.setForeColor(paletteColor(14));
-    pic.setCurrent(1200, 600);
-    pic.print(maal ? "Hoeveel is " + factor + " x " + g.tekst() + " ?"
-                   : "Hoeveel is " + g.tekst() + " : " + factor + " ?");
+    tekenen::snelbord(pic, 12,
+                      {{1200, 600,
+                        maal ? "Hoeveel is " + factor + " x " + g.tekst() + " ?"
+                             : "Hoeveel is " + g.tekst() + " : " + factor + " ?"}});
 
     o.vraagtekst[2] = "Kijk hiernaast...";
     o.vraagtekst[4] = "Je hebt niet veel tijd!";

@@ -1,5 +1,6 @@
 #include "exercises/mental/mental.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
@@ -115,11 +116,7 @@ void B_tafels_09_02_click(Oefening& o) {
     o.vraagtekst[4] = "Maak de som hiernaast...";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setCurrent(500, 300);
-    pic.setFontSize(20);
-    pic.setForeColor(paletteColor(14));
-    pic.print("Hoeveel is " + str(factor) + " x" + str(tafel) + " ?");
+    tekenen::snelbord(pic, 20, {{500, 300, "Hoeveel is " + str(factor) + " x" + str(tafel) + " ?"}});
 
     // Each wrong answer is the table times a neighbouring factor, so all four differ.
     const int t = tafel, f = factor;

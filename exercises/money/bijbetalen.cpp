@@ -2,9 +2,7 @@
 #include "exercises/money/geld.h"
 #include "exercises/money/money.h"
 
-using geld::bedrag;
-using tekst::centen;
-using tekst::euro;
+using tekst::euroCenten;
 
 namespace {
 
@@ -68,13 +66,13 @@ void L_bijbetalen_05_07_click(Oefening& o) {
         break;
     }
 
-    o.antwoord1 = bedrag(terug);
-    o.antwoord2 = bedrag(terug - extra);
-    o.antwoord3 = bedrag(terug + extra);
-    o.antwoord4 = bedrag(terug - 100 + o.trek(2, 0) * 200);
+    o.antwoord1 = euroCenten(terug);
+    o.antwoord2 = euroCenten(terug - extra);
+    o.antwoord3 = euroCenten(terug + extra);
+    o.antwoord4 = euroCenten(terug - 100 + o.trek(2, 0) * 200);
 
     const int prijs = betaling.centen + extra - terug;
-    o.vraagtekst = {klant + " koopt voor " + bedrag(prijs),
+    o.vraagtekst = {klant + " koopt voor " + euroCenten(prijs),
                     "een stel CD's. " + Hij + " betaalt eerst ",
                     "met " + geld::metEuro(betaling.biljetten) + ", maar ",
                     hij + " geeft er ook nog " + geld::metEuro(eerste.tekst) + ",",
@@ -84,9 +82,8 @@ void L_bijbetalen_05_07_click(Oefening& o) {
     o.uitlegtekst = {"Eigenlijk is dit een wisseltruc, waarbij de klant",
                      "het de winkelier makkelijker maakt wisselgeld te geven.",
                      "De winkelier had ZONDER bijbetaling " + o.antwoord2 + " moeten",
-                     "geven, maar doordat de klant " + euro() + ' ' + centen(extra) + " bijbetaalde kan",
-                     "hij " + o.antwoord2 + " + " + euro() + ' ' + centen(extra) + " = " + o.antwoord1 +
-                         " teruggeven."};
+                     "geven, maar doordat de klant " + euroCenten(extra) + " bijbetaalde kan",
+                     "hij " + o.antwoord2 + " + " + euroCenten(extra) + " = " + o.antwoord1 + " teruggeven."};
 
     if (variant % 2 == 1) {
         o.fouttekst2 = {"Kijk nog eens goed naar de som. De klant heeft",

@@ -1,11 +1,11 @@
 #include "exercises/common/tekenen.h"
-#include "exercises/money/geld.h"
+#include "exercises/common/tekst.h"
 #include "exercises/money/money.h"
 
 #include "platform/palette.h"
 
-using geld::bedrag;
 using platform::paletteColor;
+using tekst::euroCenten;
 using tekst::getal;
 
 namespace {
@@ -49,7 +49,7 @@ bool onbruikbaar(int centen) {
 
 // " € 3,20": euros and cents with a leading blank.
 QString antwoord(int euros, int centen) {
-    return ' ' + bedrag(100 * euros + centen);
+    return ' ' + euroCenten(100 * euros + centen);
 }
 
 } // namespace
@@ -89,7 +89,8 @@ void M_boodschap_05_07_click(Oefening& o) {
     // leaves the same picture and the same position as printing them on after each other with
     // only the last ending the line, without measuring four texts.
     for (int i = 0; i < 5; ++i)
-        tekenen::printOp(pic, boodschappen[i].x, 1750, bedrag(prijzen[i]) + (i == Aardappelen ? "/kg" : ""));
+        tekenen::printOp(pic, boodschappen[i].x, 1750,
+                         euroCenten(prijzen[i]) + (i == Aardappelen ? "/kg" : ""));
 
     const int e = totaal / 100;
     const int c = totaal % 100;
@@ -136,7 +137,7 @@ void M_boodschap_05_07_click(Oefening& o) {
                     "Hoeveel krijgt " + naam + " mee?"};
 
     o.uitlegtekst = {"Als je alle bedragen goed bij elkaar optelt,",
-                     "zie je dat deze boodschappen " + bedrag(totaal) + " kosten.",
+                     "zie je dat deze boodschappen " + euroCenten(totaal) + " kosten.",
                      "Aangezien " + ouderIn + " geen munten van 1, 2, 5 en 10 eurocent heeft,",
                      "krijgt " + naam + " dus" + o.antwoord1 + " mee."};
 

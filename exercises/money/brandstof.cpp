@@ -1,5 +1,5 @@
 #include "exercises/common/tekenen.h"
-#include "exercises/money/geld.h"
+#include "exercises/common/tekst.h"
 #include "exercises/money/money.h"
 
 #include "platform/palette.h"
@@ -21,10 +21,10 @@ void M_brandstof_05_07_click(Oefening& o) {
     }
     const int bedrag = prijs * liters / 10;
 
-    o.antwoord1 = geld::bedrag(prijs);
-    o.antwoord2 = geld::bedrag(prijs - 10 + 20 * o.trek(2, 0));
-    o.antwoord3 = geld::bedrag(prijs - 20 + 40 * o.trek(2, 0));
-    o.antwoord4 = geld::bedrag(prijs - 30 + 60 * o.trek(2, 0));
+    o.antwoord1 = tekst::euroCenten(prijs);
+    o.antwoord2 = tekst::euroCenten(prijs - 10 + 20 * o.trek(2, 0));
+    o.antwoord3 = tekst::euroCenten(prijs - 20 + 40 * o.trek(2, 0));
+    o.antwoord4 = tekst::euroCenten(prijs - 30 + 60 * o.trek(2, 0));
 
     const QString literTekst = getal(liters / 10) + ',' + getal(liters % 10);
     const QString bedragTekst = tekst::centen(bedrag);

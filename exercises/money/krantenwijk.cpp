@@ -1,5 +1,5 @@
 #include "exercises/common/tekenen.h"
-#include "exercises/money/geld.h"
+#include "exercises/common/tekst.h"
 #include "exercises/money/money.h"
 
 #include "platform/palette.h"
@@ -13,7 +13,7 @@ const char* const dagen[6] = {"maandag", "dinsdag", "woensdag", "donderdag", "vr
 
 // Money with a leading blank: " € 6,50".
 QString loon(int centen) {
-    return ' ' + geld::bedrag(centen);
+    return ' ' + tekst::euroCenten(centen);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "exercises/money/geld.h"
+#include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/money/money.h"
 
 #include "platform/palette.h"
@@ -6,8 +7,8 @@
 #include <array>
 #include <bitset>
 
-using geld::bedrag;
 using platform::paletteColor;
+using tekst::euroCenten;
 using tekst::getal;
 
 namespace {
@@ -81,13 +82,6 @@ Betaling betaalbaarBedrag(Oefening& o, const int (&beurs)[soorten]) {
     return b;
 }
 
-bool verschillend(const Oefening& o) {
-    for (int i = 1; i <= 4; ++i)
-        for (int j = i + 1; j <= 4; ++j)
-            if (o.antwoord(i) == o.antwoord(j)) return false;
-    return true;
-}
-
 } // namespace
 
 void M_niet_gepast_05_07_click(Oefening& o) {
@@ -103,11 +97,11 @@ void M_niet_gepast_05_07_click(Oefening& o) {
         } while (gepast(variant, a));
         for (Betaling& x : b)
             x = betaalbaarBedrag(o, beurs);
-        o.antwoord1 = bedrag(a);
-        o.antwoord2 = bedrag(b[0].bedrag);
-        o.antwoord3 = bedrag(b[1].bedrag);
-        o.antwoord4 = bedrag(b[2].bedrag);
-        if (verschillend(o)) break;
+        o.antwoord1 = euroCenten(a);
+        o.antwoord2 = euroCenten(b[0].bedrag);
+        o.antwoord3 = euroCenten(b[1].bedrag);
+        o.antwoord4 = euroCenten(b[2].bedrag);
+        if (vierVerschillend(o)) break;
     }
 
     // Each line starts again at x = 2000: a line end goes back to the left edge.

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-using geld::bedrag;
 using platform::paletteColor;
+using tekst::euroCenten;
 using tekst::getal;
 
 namespace {
@@ -66,15 +66,15 @@ void B_spaarpot_05_07_click(Oefening& o) {
         const Soort& s = *v.soorten[i];
         stuk[i] = getal(aantal[i]) + ' ' + geld::metEuro(aantal[i] == 1 ? s.een : s.meer);
         eenheid[i] = geld::metEuro(s.eenheid);
-        deelbedrag[i] = bedrag(aantal[i] * s.centen);
+        deelbedrag[i] = euroCenten(aantal[i] * s.centen);
         totaal += aantal[i] * s.centen;
     }
 
     o.reseed();
-    o.antwoord1 = bedrag(totaal);
-    o.antwoord2 = bedrag(totaal - 50 + o.trek(2, 0) * 100);
-    o.antwoord3 = bedrag(totaal - 100 + o.trek(2, 0) * 200);
-    o.antwoord4 = bedrag(totaal - 150 + o.trek(2, 0) * 300);
+    o.antwoord1 = euroCenten(totaal);
+    o.antwoord2 = euroCenten(totaal - 50 + o.trek(2, 0) * 100);
+    o.antwoord3 = euroCenten(totaal - 100 + o.trek(2, 0) * 200);
+    o.antwoord4 = euroCenten(totaal - 150 + o.trek(2, 0) * 300);
 
     o.vraagtekst[2] = naam + " gooit " + bezit + " spaarpot leeg.";
     o.vraagtekst[3] = "Wat er in " + bezit + " spaarpot zat,";

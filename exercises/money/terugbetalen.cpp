@@ -47,10 +47,10 @@ void L_terugbetalen_05_07_click(Oefening& o) {
     } while (terug < 16); // so that the smallest wrong answer is still a cent
     const int prijs = betaald - terug;
 
-    o.antwoord1 = geld::bedrag(terug);
-    o.antwoord2 = geld::bedrag(terug - 5);
-    o.antwoord3 = geld::bedrag(terug - 10);
-    o.antwoord4 = geld::bedrag(terug - 15);
+    o.antwoord1 = tekst::euroCenten(terug);
+    o.antwoord2 = tekst::euroCenten(terug - 5);
+    o.antwoord3 = tekst::euroCenten(terug - 10);
+    o.antwoord4 = tekst::euroCenten(terug - 15);
 
     auto& pic = o.plaatje;
     pic.setBackgroundBitmap(QStringLiteral("terugbetalen.bmp"));

@@ -2,10 +2,9 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 
 #include "platform/palette.h"
-
-#include <QSet>
 
 using platform::paletteColor;
 
@@ -49,8 +48,7 @@ void L_optellen_11_01_click(Oefening& o) {
         }
         const int som = n[0] + n[1] + n[2] + n[3];
         const int totalen[4] = {som, som - n[3], som - n[2], som - n[1]};
-        const QSet<int> verschillend{totalen[0], totalen[1], totalen[2], totalen[3]};
-        if (verschillend.size() < 4) continue;
+        if (!allemaalVerschillend(totalen)) continue;
         if (totalen[1] % 10 != 0 && totalen[2] % 10 != 0 && totalen[3] % 10 != 0) continue;
         o.antwoord1 = tekst::getal(totalen[0]);
         o.antwoord2 = tekst::getal(totalen[1]);
@@ -63,12 +61,10 @@ void L_optellen_11_01_click(Oefening& o) {
     o.vraagtekst[4] = "Kijk naar de som hiernaast...";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setCurrent(500, 300);
-    pic.setFontSize(20);
-    pic.setForeColor(paletteColor(14));
-    pic.print(tekst::str(n[0]) + " +" + tekst::str(n[1]) + " +" + tekst::str(n[2]) + " +" + tekst::str(n[3]) +
-              " = ..");
+    tekenen::snelbord(pic, 20,
+                      {{500, 300,
+                        tekst::str(n[0]) + " +" + tekst::str(n[1]) + " +" + tekst::str(n[2]) + " +" +
+                            tekst::str(n[3]) + " = .."}});
 
     const int SA = n[paar[0]] + n[paar[1]], SB = n[paar[2]] + n[paar[3]];
     static const char* const regel3[3] = {"het eerste en tweede getal makkelijk kunt optellen,",

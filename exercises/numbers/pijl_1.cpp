@@ -1,11 +1,11 @@
 #include "exercises/numbers/numbers.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/numbers/lijntekening.h"
 
 #include "platform/palette.h"
 
-#include <QSet>
 #include <QStringList>
 
 using platform::paletteColor;
@@ -53,8 +53,7 @@ void B_pijl_1_11_06_click(Oefening& o) {
         }
         o.antwoord3 = komma + "0" + tekst::getal(p);
         o.antwoord4 = komma + "0" + tekst::getal(o.rnd() < 0.5f ? p + 1 : p - 1);
-        const QStringList teksten{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (QSet<QString>(teksten.begin(), teksten.end()).size() == 4) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst[2] = "Hier zie je een lijnstuk getekend.";

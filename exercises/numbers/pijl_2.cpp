@@ -1,11 +1,11 @@
 #include "exercises/numbers/numbers.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/numbers/lijntekening.h"
 
 #include "platform/palette.h"
 
-#include <QSet>
 #include <QStringList>
 
 using platform::paletteColor;
@@ -51,8 +51,7 @@ void B_pijl_2_11_06_click(Oefening& o) {
         o.antwoord2 = links + tekst::getal(fout[0]);
         o.antwoord3 = links + tekst::getal(fout[1]);
         o.antwoord4 = links + tekst::getal(fout[2]);
-        const QStringList teksten{o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (QSet<QString>(teksten.begin(), teksten.end()).size() == 4) break;
+        if (vierVerschillend(o)) break;
     }
     // Labels and arrow only once the answers stand, so a redraw never leaves a first pass behind.
     lijntekening::opschrift(pic, 1450, 500, 20, paletteColor(15), links);

@@ -1,12 +1,13 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/rekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
 #include <cmath>
-#include <numeric>
 
 using platform::paletteColor;
 
@@ -22,7 +23,7 @@ QString verhouding(int x, int y) {
 
 // The red share in lowest terms.
 QString aandeel(int rood, int n) {
-    const int d = std::gcd(rood, n);
+    const int d = reken::ggd(rood, n);
     return tekst::breuk(rood / d, n / d);
 }
 
@@ -70,12 +71,7 @@ void L_cirkels_02_16_click(Oefening& o) {
         o.antwoord2 = verhouding(y, x);
         o.antwoord3 = verhouding(m * x, m * y);
         o.antwoord4 = verhouding(m2 * y, m2 * x);
-        const QString* const antwoorden[4] = {&o.antwoord1, &o.antwoord2, &o.antwoord3, &o.antwoord4};
-        bool gelijk = false;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                gelijk = gelijk || *antwoorden[i] == *antwoorden[j];
-        if (!gelijk) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst[1] = "Hiernaast zie je twee cirkels.";

@@ -1,9 +1,11 @@
 #include "exercises/percentages/percentages.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::paletteColor;
@@ -36,13 +38,9 @@ void L_examen_01_08_click(Oefening& o) {
         if (p == 50) continue;
         k = static_cast<int>(n * p / 100);
         const double waarden[4] = {p, 100 - p, double(k), double(n - k)};
-        bool bruikbaar = true;
-        for (int i = 0; i < 4 && bruikbaar; ++i) {
-            bruikbaar = waarden[i] > 0;
-            for (int j = i + 1; j < 4 && bruikbaar; ++j)
-                bruikbaar = waarden[i] != waarden[j];
-        }
-        if (bruikbaar) break;
+        if (std::all_of(std::begin(waarden), std::end(waarden), [](double w) { return w > 0; }) &&
+            allemaalVerschillend(waarden))
+            break;
     }
 
     auto& pic = o.plaatje;

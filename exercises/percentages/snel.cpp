@@ -1,5 +1,6 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
@@ -49,11 +50,8 @@ void L_snel_01_08_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt niet zo veel tijd!";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setForeColor(paletteColor(14));
-    pic.setFontSize(14);
-    pic.setCurrent(1000, 500);
-    pic.print("Hoeveel % is" + tekst::str(m) + " van" + tekst::str(geheel) + "?");
+    tekenen::snelbord(pic, 14,
+                      {{1000, 500, "Hoeveel % is" + tekst::str(m) + " van" + tekst::str(geheel) + "?"}});
 
     o.uitlegtekst[1] = tekst::getal(m) + " is het " + breuk + " deel van" + tekst::str(geheel) + ", want" +
                        tekst::str(m) + " /" + tekst::str(geheel) + " =" + breuk + ".";

@@ -1,11 +1,10 @@
 #include "exercises/percentages/percentages.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 
 #include "platform/numbers.h"
 #include "platform/palette.h"
-
-#include <QSet>
 
 using platform::paletteColor;
 
@@ -44,12 +43,9 @@ void Z_tuinman_02_16_click(Oefening& o) {
         o.antwoord3 = deling;
         o.antwoord4 = tekst::getal(m * t);
         if (o.antwoord4.size() == 4) o.antwoord4.insert(1, QLatin1Char('.'));
-        QSet<QString> verschillend;
-        for (int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= 4; ++i)
             o.antwoord(i) += " kg";
-            verschillend.insert(o.antwoord(i));
-        }
-        if (verschillend.size() == 4) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst[1] = "Een tuinman maakt tuinaarde door";

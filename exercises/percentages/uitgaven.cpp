@@ -1,8 +1,12 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/percentages/percentages.h"
 
 #include "platform/numbers.h"
 #include "platform/palette.h"
+
+#include <algorithm>
+#include <iterator>
 
 using platform::paletteColor;
 
@@ -51,13 +55,9 @@ void Z_uitgaven_02_16_click(Oefening& o) {
         waarden[2] = ernaast(o, waarden[0]);
         waarden[3] = ernaast(o, waarden[1]);
         // Whole numbers: equal values are equal texts.
-        bool bruikbaar = true;
-        for (int i = 0; i < 4; ++i) {
-            if (waarden[i] > 999) bruikbaar = false;
-            for (int j = i + 1; j < 4; ++j)
-                if (waarden[i] == waarden[j]) bruikbaar = false;
-        }
-        if (bruikbaar) break;
+        if (std::all_of(std::begin(waarden), std::end(waarden), [](int w) { return w <= 999; }) &&
+            allemaalVerschillend(waarden))
+            break;
     }
     const QString euro = tekst::euro();
     for (int i = 1; i <= 4; ++i)

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/macht.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
@@ -40,8 +41,7 @@ void L_berekenen_00_11_click(Oefening& o) {
         o.antwoord2 = getal(g * e);
         o.antwoord3 = getal(omgekeerd);
         o.antwoord4 = getal(g + e);
-        QStringList a = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (a.removeDuplicates() == 0 && omgekeerd <= 999) break;
+        if (vierVerschillend(o) && omgekeerd <= 999) break;
     }
 
     o.vraagtekst[2] = "Hiernaast zie je een";

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -27,8 +28,7 @@ void M_blikjes_00_13_click(Oefening& o) {
         }
         for (int i = 1; i <= 4; ++i)
             o.antwoord(i) = getal(waarde[i]);
-        QStringList teksten = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (waarde[2] >= 1 && waarde[3] >= 1 && waarde[4] >= 1 && teksten.removeDuplicates() == 0) break;
+        if (waarde[2] >= 1 && waarde[3] >= 1 && waarde[4] >= 1 && vierVerschillend(o)) break;
     }
     const int hoogte = h * c, lengte = w * e, breedte = w * f;
 

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -21,8 +22,7 @@ void M_cilinder_00_17_click(Oefening& o) {
         o.antwoord2 = inhoud(314 * r * r);
         o.antwoord3 = inhoud(2 * 314 * r * h);
         o.antwoord4 = inhoud(4 * 314 * r * r * h);
-        QStringList teksten = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (teksten.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
     const int d = 2 * r;
 

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
@@ -31,8 +32,7 @@ void B_cirkel_1_00_13_click(Oefening& o) {
         o.antwoord2 = honderdstenTekst(fout) + eenheid;
         o.antwoord3 = honderdstenTekst(variant == 1 ? oppervlakte : omtrek) + eenheid;
         o.antwoord4 = getal(d) + eenheid;
-        QStringList a = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (a.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst[2] = "Een cirkel heeft een straal";

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
@@ -33,8 +34,7 @@ void L_cirkel_2_00_13_click(Oefening& o) {
                                                              : kwadraat / 4) +
                           " cm";
         }
-        QStringList a = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (a.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
 
     if (variant == 1) {

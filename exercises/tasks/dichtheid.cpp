@@ -1,4 +1,6 @@
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
@@ -35,21 +37,7 @@ void Z_dichtheid_00_17_click(Oefening& o) {
     o.reseed();
 
     auto& pic = o.plaatje;
-    const QColor geel = paletteColor(14);
-    pic.setBackColor(paletteColor(0));
-    pic.setDrawWidth(1);
-    pic.setDrawStyle(platform::Solid);
-    pic.line(1200, 700, 3700, 1700, geel, platform::Box::Outline);
-    pic.line(1200, 700, 1900, 400, geel);
-    pic.line(3700, 700, 4400, 400, geel);
-    pic.line(3700, 1700, 4400, 1400, geel);
-    pic.line(1900, 400, 4400, 400, geel);
-    pic.line(4400, 400, 4400, 1400, geel);
-    pic.setDrawStyle(platform::DashDot);
-    pic.line(1900, 400, 1900, 1400, geel);
-    pic.line(1200, 1700, 1900, 1400, geel);
-    pic.line(1900, 1400, 4400, 1400, geel);
-    pic.setDrawStyle(platform::Solid);
+    tekenen::doos(pic, paletteColor(14));
 
     int S = 0, W = 0, D = 0, V = 0;
     float massa = 0;
@@ -78,18 +66,10 @@ void Z_dichtheid_00_17_click(Oefening& o) {
         if (fout3.size() > 5) continue;
         fout4 = tweeDecimalen(static_cast<float>(V) / massa);
         if (fout4.size() > 5) continue;
-        QStringList teksten = {dichtheidTekst, fout2, fout3, fout4};
-        if (teksten.removeDuplicates() == 0) break;
+        if (allemaalVerschillend({dichtheidTekst, fout2, fout3, fout4})) break;
     }
 
-    pic.setFontSize(10);
-    pic.setForeColor(paletteColor(15));
-    pic.setCurrent(800, 1100);
-    pic.print(str(S));
-    pic.setCurrent(1250, 300);
-    pic.print(str(D));
-    pic.setCurrent(2300, 1750);
-    pic.print(str(W));
+    tekenen::doosmaten(pic, S, D, W);
 
     // The mass is shown with its tenth, so that the numbers given lead to the answer.
     const QString massaTekst = tweeDecimalen(massa);

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -38,11 +39,7 @@ void L_energie_00_19_click(Oefening& o) {
         P[3] = o.trek(10, 10);
         P[4] = 100 - P[1] - P[2] - P[3];
         f = o.trek(8, 2);
-        bool verschillend = true;
-        for (int i = 1; i <= 4; ++i)
-            for (int j = i + 1; j <= 4; ++j)
-                verschillend = verschillend && P[i] != P[j];
-        if (!verschillend) continue;
+        if (!allemaalVerschillend({P[1], P[2], P[3], P[4]})) continue;
         R = P[variant];
         o.reseed();
         p = o.trek(4, 1);

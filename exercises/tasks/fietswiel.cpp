@@ -8,23 +8,6 @@ using tekst::decimaal;
 using tekst::duizend;
 using tekst::str;
 
-namespace {
-
-// The two odometers: four yellow wheels, the last one for the tenths.
-Kilometerteller teller(double x) {
-    Kilometerteller k;
-    k.kader = QRectF(x, 500, 1800, 800);
-    k.kaderkleur = paletteColor(1);
-    k.vakken = 4;
-    k.eersteVak = QRectF(x + 100, 600, 400, 600);
-    k.stap = 400;
-    k.vakkleur = paletteColor(14);
-    k.randkleur = paletteColor(0);
-    return k;
-}
-
-} // namespace
-
 void Z_fietswiel_00_13_click(Oefening& o) {
     const int variant = o.variant(5);
     static const char* const namen[6][2] = {{"", ""},           {"Varidi", "Klazien"}, {"Gommert", "Ineke"},
@@ -34,15 +17,8 @@ void Z_fietswiel_00_13_click(Oefening& o) {
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(9));
-    const Kilometerteller begin = teller(600), einde = teller(3000);
-    begin.tekenLeeg(pic);
-    pic.setFontSize(14);
-    pic.setForeColor(paletteColor(15));
-    pic.setCurrent(1000, 1500);
-    pic.print(QStringLiteral("BEGIN"));
-    einde.tekenLeeg(pic);
-    pic.setCurrent(3500, 1500);
-    pic.print(QStringLiteral("EINDE"));
+    const Fietstellers tellers;
+    tellers.tekenLeeg(pic);
 
     // Readings in whole tenths of a km: the distance and the metres stay exact. The tenths
     // always fall back, so the distance ends in 5 to 9 tenths.
@@ -88,14 +64,10 @@ void Z_fietswiel_00_13_click(Oefening& o) {
     pic.setFontSize(20);
     const QPointF verschuiving(0, 100);
     for (int i = 0; i < 4; ++i)
-        begin.cijfer(pic, i, str(a[i]), verschuiving, paletteColor(i < 3 ? 0 : 12));
+        tellers.begin.cijfer(pic, i, str(a[i]), verschuiving, paletteColor(i < 3 ? 0 : 12));
     for (int i = 0; i < 4; ++i)
-        einde.cijfer(pic, i, str(b[i]), verschuiving, paletteColor(i < 3 ? 0 : 12));
-    pic.setForeColor(paletteColor(15));
-    pic.setCurrent(1850, 870);
-    pic.print(QStringLiteral(","));
-    pic.setCurrent(4250, 870);
-    pic.print(QStringLiteral(","));
+        tellers.einde.cijfer(pic, i, str(b[i]), verschuiving, paletteColor(i < 3 ? 0 : 12));
+    tellers.kommas(pic);
 
     QString straal = QStringLiteral("0,") + QString::number(r);
     if (straal.endsWith(QLatin1Char('0'))) straal.chop(1);

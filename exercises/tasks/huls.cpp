@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
@@ -20,8 +21,7 @@ void M_huls_00_13_click(Oefening& o) {
         o.antwoord2 = getal(omtrek) + " cm";
         o.antwoord3 = getal(2 * lengte) + " cm";
         o.antwoord4 = getal(lengte) + " cm";
-        QStringList teksten = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (teksten.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
     const int zijdeP = 628 * a, zijdeQ = 628 * b;
     const QString p = honderdstenTekst(zijdeP), q = honderdstenTekst(zijdeQ);

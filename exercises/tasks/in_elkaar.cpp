@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
@@ -25,8 +26,7 @@ void M_in_elkaar_00_13_click(Oefening& o) {
         o.antwoord2 = honderdstenTekst(omtrekken) + eenheid;
         o.antwoord3 = honderdstenTekst(cirkel) + eenheid;
         o.antwoord4 = honderdstenTekst(rechthoek + cirkel) + eenheid;
-        QStringList teksten = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (teksten.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst = {"Hiernaast zie je een cirkel in", "een rechthoek getekend. De lengte",

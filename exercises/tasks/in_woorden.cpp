@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/macht.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
@@ -53,8 +54,7 @@ void L_in_woorden_00_11_click(Oefening& o) {
         o.antwoord2 = getal(g * e);
         o.antwoord3 = getal(g) + getal(e);
         o.antwoord4 = naastElkaar ? getal(e) + getal(g) : getal(macht::tot(e, g));
-        QStringList a = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (a.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = metPunt(o.antwoord(i));

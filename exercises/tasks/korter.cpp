@@ -1,8 +1,11 @@
 #include "exercises/common/plaatsing.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/macht.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
+
+#include <span>
 
 using platform::paletteColor;
 using tekst::getal;
@@ -44,8 +47,7 @@ void L_korter_00_11_click(Oefening& o) {
         codes[2] = getal(a) + getal(g1) + s + getal(b) + getal(g2);
         codes[3] = getal(g1) + getal(a) + t + getal(g2) + getal(b);
         codes[4] = getal(a) + getal(g1) + t + getal(b) + getal(g2);
-        QStringList verschillend(codes + 1, codes + 5);
-        if (verschillend.removeDuplicates() == 0) break;
+        if (allemaalVerschillend(std::span(codes + 1, 4))) break;
     }
 
     o.vraagtekst[1] = "Hieronder staat een som.";

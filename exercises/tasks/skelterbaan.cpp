@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -26,8 +27,7 @@ void M_skelterbaan_00_13_click(Oefening& o) {
         o.antwoord2 = tekst::puntVoorLaatsteDrie(diameterDeel) + eenheid;
         o.antwoord3 = cirkel + eenheid;
         o.antwoord4 = rechthoek + eenheid;
-        QStringList teksten = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (teksten.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
 
     o.vraagtekst = {"Hiernaast zie je het bovenaanzicht", "van een skelterbaan. De afmetingen",

@@ -1,3 +1,4 @@
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/macht.h"
 #include "exercises/tasks/tasks.h"
@@ -25,10 +26,8 @@ void B_snel_00_11_click(Oefening& o) {
     o.vraagtekst[4] = "Kijk naar de som hiernaast...";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
+    tekenen::snelbord(pic, 20);
     pic.setCurrent(1500, 300);
-    pic.setFontSize(20);
-    pic.setForeColor(paletteColor(14));
     pic.print(str(n), false);
     macht::exponent(pic, "2", {300, 20, 200, 12});
     pic.print("  = ");

@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -30,11 +31,7 @@ void Z_spaargeld_00_11_click(Oefening& o) {
         bedrag[2] = static_cast<int>(std::floor(enkelvoudig));
         bedrag[3] = samengesteld(variant == 1 ? n + 1 : n - 1);
         bedrag[4] = bedrag[1] - 200 + o.trek(400, 0);
-        bool verschillend = true;
-        for (int i = 1; i <= 4; ++i)
-            for (int j = i + 1; j <= 4; ++j)
-                verschillend = verschillend && bedrag[i] != bedrag[j];
-        if (verschillend && bedrag[4] >= 0) break;
+        if (allemaalVerschillend({bedrag[1], bedrag[2], bedrag[3], bedrag[4]}) && bedrag[4] >= 0) break;
     }
     const QString euro = tekst::euro();
     for (int i = 1; i <= 4; ++i)

@@ -1,7 +1,10 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/berekeningen.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
+
+#include <span>
 
 using platform::paletteColor;
 using tekst::getal;
@@ -30,8 +33,7 @@ void M_stroopwafels_00_11_click(Oefening& o) {
         const QString mis = tekst::puntVoorLaatsteDrie(fout);
         berekening = {QString(), getal(a) + "_3_" + goed, "3_" + getal(a) + "_" + goed,
                       getal(a) + "_3_" + mis, "3_" + getal(a) + "_" + mis};
-        QStringList verschillend(berekening.begin() + 1, berekening.end());
-        if (verschillend.removeDuplicates() == 0) break;
+        if (allemaalVerschillend(std::span(berekening).subspan(1))) break;
     }
 
     o.vraagtekst = {"Een stapel dozen heeft de vorm van een",

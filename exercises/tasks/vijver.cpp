@@ -1,4 +1,5 @@
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -46,8 +47,7 @@ void M_vijver_00_13_click(Oefening& o) {
             if (o.antwoord3.endsWith(QLatin1Char('0'))) o.antwoord3.chop(2);
         }
         o.antwoord4 = lengteInMeters(157LL * d + 100LL * r);
-        QStringList teksten = {o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4};
-        if (teksten.removeDuplicates() == 0) break;
+        if (vierVerschillend(o)) break;
     }
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) += QStringLiteral(" m");

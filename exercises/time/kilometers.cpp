@@ -2,6 +2,7 @@
 
 #include "exercises/common/kilometerteller.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -35,11 +36,7 @@ void M_kilometers_06_04_click(Oefening& o) {
         antwoord[2] = totaal > rond ? a + 100 : a - 100;
         if (rond % fouteDeler != 0) continue;
         antwoord[3] = rond / fouteDeler;
-        bool gelijk = false;
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 4; ++j)
-                gelijk = gelijk || antwoord[i] == antwoord[j];
-        if (!gelijk) break;
+        if (allemaalVerschillend(antwoord)) break;
     }
     for (int i = 0; i < 4; ++i)
         o.antwoord(i + 1) = afstand(antwoord[i]) + " km";

@@ -2,6 +2,7 @@
 
 #include "exercises/common/klok.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using platform::Box;
@@ -36,8 +37,7 @@ void M_naar_school_06_04_click(Oefening& o) {
         p = d + 40 * (d / 60); // an hour counted as 100 minutes
         q = o.rnd() < 0.5f ? d + 10 : d - 10;
         s = d - 60;
-        const bool gelijk = d == p || d == q || d == s || p == q || p == s || q == s;
-        if (!gelijk && d != 90 && d != 120 && d != 150 && d != 180) break;
+        if (allemaalVerschillend({d, p, q, s}) && d != 90 && d != 120 && d != 150 && d != 180) break;
     }
     const auto minuten = [](int n) { return getal(n) + " min"; };
     o.antwoord1 = minuten(d);

@@ -48,11 +48,7 @@ void M_snel_06_04_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt niet veel tijd!";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setCurrent(900, 500);
-    pic.setFontSize(15);
-    pic.setForeColor(paletteColor(14));
-    pic.print(str(n) + " " + meervoud + " = ... " + kleiner + "?");
+    tekenen::snelbord(pic, 15, {{900, 500, str(n) + " " + meervoud + " = ... " + kleiner + "?"}});
     // The same bar the dispatcher draws for this limit, so its blackening covers this one.
     tekenen::tijdbalkGeel(pic, eenheid.seconden);
 

@@ -2,6 +2,7 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/time/tijdtekst.h"
 #include "platform/palette.h"
 
@@ -67,7 +68,7 @@ void B_wedstrijd_06_04_click(Oefening& o) {
         if (!eind(u, s, t, 60, a1)) continue;
         a3 = {a1.uur + 1, a1.minuut};
         if (!eind(u, s, t, 90, a2) || !eind(u, s, t, 100, a4)) continue;
-        if (a3 == a4 || a2 == a4 || a1 == a4 || a2 == a3 || a1 == a3 || a1 == a2) continue;
+        if (!allemaalVerschillend({a1, a2, a3, a4})) continue;
         break;
     }
     o.antwoord1 = eindtijd(a1.uur, a1.minuut);

@@ -1,6 +1,7 @@
 #include "exercises/written/written.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/written/somregel.h"
 
 #include <algorithm>
@@ -24,9 +25,7 @@ void L_door_elkaar_12_02_click(Oefening& o) {
         antwoord[2] = (a + b) * c - d;
         antwoord[3] = antwoord[0] - 5 + o.trek(11, 0);
         if (antwoord[1] <= 0 || antwoord[2] <= 0 || antwoord[3] <= 0) continue;
-        if (antwoord[0] == antwoord[1] || antwoord[0] == antwoord[2] || antwoord[0] == antwoord[3] ||
-            antwoord[1] == antwoord[2] || antwoord[1] == antwoord[3] || antwoord[2] == antwoord[3])
-            continue;
+        if (!allemaalVerschillend(antwoord)) continue;
         if (std::max({antwoord[0], antwoord[1], antwoord[2], antwoord[3]}) > 999) continue;
         break;
     }

@@ -1,6 +1,7 @@
 #include "exercises/written/written.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -42,9 +43,7 @@ void M_flesjes_12_02_click(Oefening& o) {
         const int opgeteld = (w + h + t) * n;
         antwoord[2] = s <= 0.33f ? opgeteld : (s >= 0.34f && s <= 0.67f ? opgeteld * 10 : opgeteld * 100);
         antwoord[3] = w * h * t * h * n;
-        if (antwoord[0] != antwoord[1] && antwoord[0] != antwoord[2] && antwoord[0] != antwoord[3] &&
-            antwoord[1] != antwoord[2] && antwoord[1] != antwoord[3] && antwoord[2] != antwoord[3])
-            break;
+        if (allemaalVerschillend(antwoord)) break;
     }
     for (int i = 0; i < 4; ++i)
         o.antwoord(i + 1) = antwoord[i] > 999 ? tekst::puntVoorLaatsteDrie(antwoord[i]) : str(antwoord[i]);

@@ -1,18 +1,13 @@
 #include "exercises/written/written.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/written/somregel.h"
 
 using tekst::getal;
 using tekst::str;
 
-namespace {
-
-bool verschillend(const int (&a)[4]) {
-    return a[0] != a[1] && a[0] != a[2] && a[0] != a[3] && a[1] != a[2] && a[1] != a[3] && a[2] != a[3];
-}
-
-} // namespace
+namespace {} // namespace
 
 void L_haakjes_12_02_click(Oefening& o) {
     const int variant = o.variant(2);
@@ -33,7 +28,7 @@ void L_haakjes_12_02_click(Oefening& o) {
             bool goed = true;
             for (const int w : antwoord)
                 goed = goed && w > 0 && w <= 999;
-            if (goed && verschillend(antwoord)) break;
+            if (goed && allemaalVerschillend(antwoord)) break;
         }
     } else {
         for (;;) {
@@ -46,7 +41,7 @@ void L_haakjes_12_02_click(Oefening& o) {
             antwoord[1] = (a + b) * (c + d);
             antwoord[2] = a + b * c + d;
             antwoord[3] = a + b * (c + d);
-            bool goed = verschillend(antwoord);
+            bool goed = allemaalVerschillend(antwoord);
             for (const int w : antwoord)
                 goed = goed && w <= 999;
             if (goed) break;

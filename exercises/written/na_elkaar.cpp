@@ -1,6 +1,7 @@
 #include "exercises/written/written.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "exercises/written/somregel.h"
 
 using tekst::getal;
@@ -23,9 +24,7 @@ void L_na_elkaar_12_01_click(Oefening& o) {
         if (str(antwoord[2]).back() != str(antwoord[0]).back()) continue;
         antwoord[3] = variant == 1 ? b + c : b - c;
         if (antwoord[0] <= 10 || antwoord[1] <= 10 || antwoord[2] <= 10 || antwoord[3] <= 10) continue;
-        if (antwoord[0] == antwoord[1] || antwoord[0] == antwoord[2] || antwoord[0] == antwoord[3] ||
-            antwoord[1] == antwoord[2] || antwoord[1] == antwoord[3] || antwoord[2] == antwoord[3])
-            continue;
+        if (!allemaalVerschillend(antwoord)) continue;
         break;
     }
     for (int i = 0; i < 4; ++i)

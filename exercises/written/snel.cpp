@@ -1,6 +1,7 @@
 #include "exercises/written/written.h"
 
 #include "exercises/common/decimaalparen.h"
+#include "exercises/common/tekenen.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -36,13 +37,8 @@ void M_snel_12_06_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt weinig tijd!";
 
     auto& pic = o.plaatje;
-    pic.setBackColor(paletteColor(0));
-    pic.setForeColor(paletteColor(14));
-    pic.setFontSize(14);
-    pic.setCurrent(300, 200);
-    pic.print("Hoeveel is...");
-    pic.setCurrent(600, 600);
-    pic.print(decimaalparen::keten(variant, s, p));
+    tekenen::snelbord(pic, 14,
+                      {{300, 200, "Hoeveel is..."}, {600, 600, decimaalparen::keten(variant, s, p)}});
 
     decimaalparen::uitleg(o, variant, s, p);
 }

@@ -1,6 +1,7 @@
 #include "exercises/written/written.h"
 
 #include "exercises/common/tekst.h"
+#include "exercises/common/verschillend.h"
 #include "platform/palette.h"
 
 #include <cstdint>
@@ -70,9 +71,7 @@ void Z_sponsorloop_12_07(Oefening& o) {
             const Bedrag antwoord[4] = {totaal, eenKlas, gedeeld, bijna};
             for (int i = 0; i < 4; ++i)
                 o.antwoord(i + 1) = tekst::euro() + " " + tekst::centen(antwoord[i].centen());
-            if (o.antwoord1 == o.antwoord2 || o.antwoord1 == o.antwoord3 || o.antwoord1 == o.antwoord4 ||
-                o.antwoord2 == o.antwoord3 || o.antwoord2 == o.antwoord4 || o.antwoord3 == o.antwoord4)
-                continue;
+            if (!vierVerschillend(o)) continue;
 
             // A rejected pass would only be wiped by the next one, so the report is drawn once.
             auto& pic = o.plaatje;

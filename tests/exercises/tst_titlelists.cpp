@@ -2,6 +2,7 @@
 #include "exercises/registry.h"
 #include "exercises/titlelists.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtTest>
 
@@ -14,6 +15,7 @@ class TestTitleLists : public QObject {
     void sharedLists();
     void titlesArePlainAndShort();
     void noGeneratorTwiceInOneList();
+    void listsOfferABookletsExerciseUnderItsTitle();
     void reviewGroupsCoverTheirTask_data();
     void reviewGroupsCoverTheirTask();
     void groupDraw_data();
@@ -83,6 +85,29 @@ void TestTitleLists::noGeneratorTwiceInOneList() {
             seen.insert(t.generator);
         }
     }
+}
+
+// A task list takes a booklet's entry rather than a pair of its own, so an exercise a booklet
+// offers keeps the booklet's title in every list; two tasks name one differently on purpose.
+void TestTitleLists::listsOfferABookletsExerciseUnderItsTitle() {
+    QHash<QByteArray, QByteArray> boekjestitel;
+    for (const Lijst& l : fixedLists())
+        if (QByteArray(l.code).startsWith("boekje"))
+            for (const Titel& t : l.titels)
+                boekjestitel.insert(t.generator, t.titel);
+    const QSet<QByteArray> eigenTitel{"taak06 snel", "taak13 cirkel (2)"};
+    int eigen = 0;
+    for (const Lijst& l : fixedLists())
+        for (const Titel& t : l.titels) {
+            const auto boekje = boekjestitel.constFind(t.generator);
+            if (boekje == boekjestitel.cend() || *boekje == t.titel) continue;
+            QVERIFY2(eigenTitel.contains(QByteArray(l.code) + ' ' + t.titel), t.titel);
+            ++eigen;
+        }
+    QCOMPARE(eigen, int(eigenTitel.size()));
+    // Task-only exercises stand in no booklet.
+    QVERIFY(!boekjestitel.contains("Z_fietswiel_00_13_click"));
+    QCOMPARE(QLatin1String(fixedList(u"taak13")[1].generator), QLatin1String("L_cirkels_02_16_click"));
 }
 
 void TestTitleLists::reviewGroupsCoverTheirTask_data() {

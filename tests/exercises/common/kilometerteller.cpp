@@ -18,17 +18,6 @@ Kilometerteller vijfWielen() {
             QColor()};
 }
 
-// Four yellow cells with black borders on a blue frame.
-Kilometerteller fietsteller(double links) {
-    return {QRectF(links, 500, 1800, 800),
-            paletteColor(1),
-            4,
-            QRectF(links + 100, 600, 400, 600),
-            400,
-            paletteColor(14),
-            paletteColor(0)};
-}
-
 } // namespace
 
 class TestKilometerteller : public QObject {
@@ -39,6 +28,7 @@ class TestKilometerteller : public QObject {
     void readingWipesEachWheelFirst();
     void digitsInTheirOwnColours();
     void readingLongerThanTheCounterStops();
+    void bicyclePair();
 };
 
 void TestKilometerteller::frameAndWheels() {
@@ -62,7 +52,7 @@ void TestKilometerteller::frameAndWheels() {
 
 void TestKilometerteller::cellsWithBorders() {
     platform::Picture p;
-    fietsteller(3000).tekenLeeg(p);
+    Fietstellers::fietsteller(3000).tekenLeeg(p);
     const auto& items = p.items();
     QCOMPARE(items.size(), std::size_t(9));
     for (int k = 0; k < 4; ++k) {
@@ -98,7 +88,7 @@ void TestKilometerteller::readingWipesEachWheelFirst() {
 
 void TestKilometerteller::digitsInTheirOwnColours() {
     platform::Picture p;
-    const Kilometerteller t = fietsteller(600);
+    const Kilometerteller t = Fietstellers::fietsteller(600);
     t.stand(p, "123", QPointF(70, 100), paletteColor(0));
     t.cijfer(p, 3, "4", QPointF(70, 100), paletteColor(12));
     QCOMPARE(p.texts(), (QStringList{"1", "2", "3", "4"}));
@@ -112,8 +102,35 @@ void TestKilometerteller::digitsInTheirOwnColours() {
 
 void TestKilometerteller::readingLongerThanTheCounterStops() {
     platform::Picture p;
-    fietsteller(600).stand(p, "123456", QPointF(0, 0), paletteColor(0));
+    Fietstellers::fietsteller(600).stand(p, "123456", QPointF(0, 0), paletteColor(0));
     QCOMPARE(p.texts().size(), 4);
+}
+
+void TestKilometerteller::bicyclePair() {
+    platform::Picture p;
+    const Fietstellers tellers;
+    tellers.tekenLeeg(p);
+    // Each counter is a frame and four cells with their borders; its label stands under it.
+    const auto& items = p.items();
+    QCOMPARE(items.size(), std::size_t(20));
+    QCOMPARE(items[0].p1, QPointF(600, 500));
+    QCOMPARE(items[10].p1, QPointF(3000, 500));
+    QCOMPARE(items[9].text, QStringLiteral("BEGIN"));
+    QCOMPARE(items[9].p1, QPointF(1000, 1500));
+    QCOMPARE(items[19].text, QStringLiteral("EINDE"));
+    QCOMPARE(items[19].p1, QPointF(3500, 1500));
+    for (const auto* label : {&items[9], &items[19]}) {
+        QCOMPARE(label->color, paletteColor(15));
+        QCOMPARE(label->fontSize, 14.0);
+    }
+    // The commas stand between the third cell and the tenth's, in white whatever came before.
+    p.setForeColor(paletteColor(12));
+    tellers.kommas(p);
+    QCOMPARE(p.texts().mid(2), (QStringList{",", ","}));
+    const QRectF derde = tellers.begin.vak(2), tiende = tellers.begin.vak(3);
+    QVERIFY(items[20].p1.x() > derde.left() && items[20].p1.x() < tiende.left());
+    QCOMPARE(items[21].p1.x() - items[20].p1.x(), tellers.einde.kader.left() - tellers.begin.kader.left());
+    QCOMPARE(items[21].color, paletteColor(15));
 }
 
 GENERATOR_TEST(TestKilometerteller)
