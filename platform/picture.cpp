@@ -555,6 +555,29 @@ double Picture::TextMeasure::width(const QString& text) {
     return w;
 }
 
+QRectF Picture::textInk(const PictureItem& item, QPointF at) {
+    TextMeasure& measure = textMeasure(item.fontSize, item.bold, item.italic);
+    auto it = measure.inks.constFind(item.text);
+    if (it == measure.inks.constEnd()) {
+        // The glyphs' outlines: the font's own ink boxes are too coarse (a "=" as tall as a digit,
+        // leading blanks counted in).
+        if (measure.inks.size() >= 4096) measure.inks.clear();
+        QPainterPath path;
+        path.addText(0, 0, textFont(item.fontSize, item.bold, item.italic), item.text);
+        it = measure.inks.insert(item.text, path.boundingRect());
+    }
+    const QPointF baseline(at.x(), at.y() + measure.metrics.ascent());
+    QRectF ink = it.value();
+    if (!ink.isEmpty()) ink.translate(baseline);
+    if (item.underline && !item.text.isEmpty()) {
+        const double thickness = std::max(1.0, measure.metrics.lineWidth());
+        const QRectF line(baseline.x(), baseline.y() + measure.metrics.underlinePos(),
+                          measure.width(item.text), thickness);
+        ink = ink.isEmpty() ? line : ink.united(line);
+    }
+    return ink;
+}
+
 Picture::TextMeasure& Picture::textMeasure(double points, bool bold, bool italic) {
     // The last font asked for is nearly always the next one.
     static int lastKey = -1;
@@ -566,7 +589,7 @@ Picture::TextMeasure& Picture::textMeasure(double points, bool bold, bool italic
     auto it = measured.find(key);
     if (it == measured.end()) {
         const QFontMetricsF metrics(textFont(points, bold, italic));
-        it = measured.emplace(key, TextMeasure{metrics, metrics.lineSpacing(), {}}).first;
+        it = measured.emplace(key, TextMeasure{metrics, metrics.lineSpacing(), {}, {}}).first;
     }
     lastKey = key;
     last = &it->second;

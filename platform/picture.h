@@ -178,6 +178,12 @@ class Picture : public QObject {
     QStringList texts() const;
     // Bounding box of all items in twips (empty when nothing is drawn).
     QRectF bounds() const;
+    // The ink of a printed text in twips: where its glyphs (and underline) put paint, not the
+    // advance box with its line spacing and side bearings, so texts that merely stand close in
+    // print do not count as touching. `at` is the text's top-left corner (a Points item prints
+    // its text at each dot); blank text has none.
+    static QRectF textInk(const PictureItem& item, QPointF at);
+    static QRectF textInk(const PictureItem& item) { return textInk(item, item.p1); }
 
     // Paints the picture into a painter whose coordinates are already twips.
     void paint(QPainter& painter) const;
@@ -194,6 +200,7 @@ class Picture : public QObject {
         QFontMetricsF metrics;
         double lineSpacing;
         QHash<QString, double> widths;
+        QHash<QString, QRectF> inks; // relative to the baseline's start
         double width(const QString& text);
     };
     static TextMeasure& textMeasure(double points, bool bold, bool italic);

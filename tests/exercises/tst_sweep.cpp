@@ -1,13 +1,16 @@
 // What every generator promises, checked for all generators of one folder (REKEN_SWEEP_FOLDER,
 // or all folders): the variant counter wraps, the record is filled in one feedback style, the
 // explanation script can be drawn, the four answers differ, the drawing stays on the picture,
-// and the same draws give the same exercise. Exercises follow each other on one record and one
-// picture, as the programs run them, so what one leaves behind reaches the next.
+// every printed text can be read, and the same draws give the same exercise. Exercises follow
+// each other on one record and one picture, as the programs run them, so what one leaves behind
+// reaches the next.
 #include "engine/uitlegscript.h"
 #include "exercises/catalogue.h"
 #include "generatortest.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,164 @@ const QHash<QString, QString> opdrachten{
     {QStringLiteral("TELLERSNOEMERS"), QStringLiteral("NNNNNNNNNNNNNNN")},
     {QStringLiteral("DOORSTREPEN"), QStringLiteral("NNNNN")},
     {QStringLiteral("PARTJES"), QStringLiteral("NNNN")},
+};
+
+// Texts a pupil must be able to read: no printed text may touch another, none may leave the
+// picture. These generators do either on purpose, for the reason given.
+enum Leesbaarheid { Overdruk = 1, Rand = 2 };
+struct Uitzondering {
+    int wat;
+    const char* waarom;
+};
+const QHash<QString, Uitzondering> bedoeld{
+    // A slanted fraction: numerator and denominator lean against the slash, inside the corners
+    // of its box where its stroke does not run.
+    {QStringLiteral("M_dichtst_bij_11_06_click"), {Overdruk, "numerator and denominator lean on the slash"}},
+};
+
+// TEMPORARY, mended elsewhere: generators whose texts are being set apart in another line of
+// work (fractions and tasks). This table empties as they are mended; nothing new goes in.
+const QHash<QString, Uitzondering> elders{
+    {QStringLiteral("B_snel_00_11_click"), {Overdruk, "the answer on the \"=\""}},
+    {QStringLiteral("L_volgorde_00_11_click"), {Overdruk, "the answer touches the \"=\""}},
+    {QStringLiteral("L_korter_00_11_click"), {Overdruk, "exponent against the \"x  6\""}},
+    {QStringLiteral("M_bloembollen_00_11_click"), {Overdruk, "exponent against the \"(4\""}},
+    {QStringLiteral("M_fabriekshal_00_11_click"), {Overdruk, "the base on the row label"}},
+    {QStringLiteral("M_bacterie_00_11_click"),
+     {Overdruk | Rand, "sprinkled marks on one another and past the right edge"}},
+    {QStringLiteral("Z_delen_03_14_click"), {Overdruk, "bars and signs beside their numbers"}},
+    {QStringLiteral("Z_vermenigvuldigen_03_14_click"), {Overdruk, "bars and signs beside their numbers"}},
+    {QStringLiteral("L_optellen_03_14_click"), {Overdruk, "\"=\" on two-digit whole parts"}},
+    {QStringLiteral("M_aftrekken_03_14_click"), {Overdruk, "\"=\" on two-digit whole parts"}},
+    {QStringLiteral("L_helen_maken_03_03_click"), {Overdruk, "a covered dot stays beside the number"}},
+};
+
+// How close two texts' ink may come side by side (twips): a pixel of the original screen apart,
+// or they read as one ("=130" becomes "±30", "=1,06" one word). Lines above one another may
+// come closer, as long as their ink does not meet: a descender over an ascender still reads.
+constexpr double speling = 15;
+
+struct Gedrukt {
+    QRectF inkt;
+    QString tekst;
+};
+
+// The texts a pupil sees: what is printed in the colour of what lies under it (the picture's
+// background or a filled shape drawn before) is not seen, and it wipes out what it covers;
+// a filled shape drawn later wipes out the texts it covers whole.
+std::vector<Gedrukt> zichtbareTeksten(const platform::Picture& plaatje) {
+    using platform::PictureItem;
+    struct Vlak {
+        QRectF rect;
+        QColor kleur;
+        std::size_t na; // covers the texts drawn before this item
+    };
+    std::vector<Vlak> vlakken;
+    struct Tekst {
+        Gedrukt g;
+        QColor kleur;
+        std::size_t nr;
+    };
+    std::vector<Tekst> teksten;
+    const auto onder = [&](const QRectF& r, std::size_t nr) {
+        for (auto v = vlakken.rbegin(); v != vlakken.rend(); ++v)
+            if (v->na < nr && v->rect.contains(r)) return v->kleur;
+        return plaatje.backColor();
+    };
+    const std::vector<PictureItem>& items = plaatje.items();
+    for (std::size_t nr = 0; nr < items.size(); ++nr) {
+        const PictureItem& item = items[nr];
+        if (item.kind == PictureItem::Kind::Box) {
+            const QRectF r = QRectF(item.p1, item.p2).normalized();
+            if (item.filledBox)
+                vlakken.push_back({r, item.color, nr});
+            else if (item.fillStyle == platform::FillSolid)
+                vlakken.push_back({r, item.fillColor, nr});
+        } else if (item.kind == PictureItem::Kind::Ellipse && !item.arc &&
+                   item.fillStyle == platform::FillSolid) {
+            // The square inside the ellipse is surely covered.
+            const double h = 0.7071;
+            vlakken.push_back({QRectF(item.p1.x() - h * item.rx, item.p1.y() - h * item.ry, 2 * h * item.rx,
+                                      2 * h * item.ry),
+                               item.fillColor, nr});
+        } else if (item.kind == PictureItem::Kind::Text ||
+                   (item.kind == PictureItem::Kind::Points && !item.text.isEmpty() && item.dots)) {
+            const auto zet = [&](QPointF at, const QColor& kleur) {
+                const QRectF inkt = platform::Picture::textInk(item, at);
+                if (inkt.isEmpty()) return;
+                if (kleur == onder(inkt, nr))
+                    vlakken.push_back({inkt, kleur, nr});
+                else
+                    teksten.push_back({{inkt, item.text}, kleur, nr});
+            };
+            if (item.kind == PictureItem::Kind::Text)
+                zet(item.p1, item.color);
+            else
+                for (const platform::Spot& dot : *item.dots)
+                    zet(dot.at, dot.color);
+        }
+    }
+    std::vector<Gedrukt> zichtbaar;
+    for (const Tekst& t : teksten) {
+        const bool gewist = std::any_of(vlakken.begin(), vlakken.end(), [&](const Vlak& v) {
+            return v.na > t.nr && v.rect.contains(t.g.inkt);
+        });
+        if (!gewist) zichtbaar.push_back(t.g);
+    }
+    return zichtbaar;
+}
+
+// Empty when every text a pupil sees can be read, else the first that cannot.
+QString onleesbaar(const platform::Picture& plaatje, int toegestaan) {
+    std::vector<Gedrukt> teksten = zichtbareTeksten(plaatje);
+    const QRectF vlak(0, 0, plaatje.width(), plaatje.height());
+    const auto toon = [](const Gedrukt& g) {
+        return QStringLiteral("\"%1\" at (%2, %3)-(%4, %5)")
+            .arg(g.tekst)
+            .arg(qRound(g.inkt.left()))
+            .arg(qRound(g.inkt.top()))
+            .arg(qRound(g.inkt.right()))
+            .arg(qRound(g.inkt.bottom()));
+    };
+    if (!(toegestaan & Rand))
+        for (const Gedrukt& g : teksten)
+            if (!vlak.contains(g.inkt)) return toon(g) + QStringLiteral(" leaves the picture");
+    if (!(toegestaan & Overdruk)) {
+        std::sort(teksten.begin(), teksten.end(),
+                  [](const Gedrukt& a, const Gedrukt& b) { return a.inkt.left() < b.inkt.left(); });
+        for (std::size_t i = 0; i < teksten.size(); ++i) {
+            const QRectF ruim = teksten[i].inkt.adjusted(-speling, 0, speling, 0);
+            for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < ruim.right(); ++j) {
+                // The same text printed again on itself adds nothing to read.
+                if (teksten[j].inkt == teksten[i].inkt && teksten[j].tekst == teksten[i].tekst) continue;
+                if (ruim.intersects(teksten[j].inkt))
+                    return toon(teksten[i]) + QStringLiteral(" touches ") + toon(teksten[j]);
+            }
+        }
+    }
+    return QString();
+}
+
+// Unreadable pictures are counted over the whole sweep, so that a failure tells how often and
+// in which variants, not just the first call.
+struct Telling {
+    int fouten = 0;
+    QMap<int, std::pair<int, int>> perVariant; // unreadable, all pictures
+    QString eerste;
+    void tel(int variant, const QString& waar, const QString& fout) {
+        auto& v = perVariant[variant];
+        ++v.second;
+        if (fout.isEmpty()) return;
+        ++v.first;
+        if (fouten++ == 0) eerste = waar + fout;
+    }
+    QString verslag() const {
+        QStringList varianten;
+        for (auto it = perVariant.cbegin(); it != perVariant.cend(); ++it)
+            varianten << QStringLiteral("%1: %2/%3").arg(it.key()).arg(it->first).arg(it->second);
+        return QStringLiteral("unreadable pictures (variant: unreadable/all) %1; first: %2")
+            .arg(varianten.join(QStringLiteral(", ")), eerste);
+    }
 };
 
 bool leeg(const Regels& r) {
@@ -169,6 +330,8 @@ void TestSweep::everyGenerator() {
 
     const int seeds = generatortest::sweepSeeds();
     const int marge = marges.value(naam, 200);
+    const int toegestaan = bedoeld.value(naam).wat | elders.value(naam).wat;
+    Telling leesbaar;
     for (int seed = 1; seed <= seeds; ++seed) {
         platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u);
         platform::Picture plaatje;
@@ -216,6 +379,7 @@ void TestSweep::everyGenerator() {
             const QRectF getekend = plaatje.bounds();
             QVERIFY2(getekend.isEmpty() || binnen.contains(getekend),
                      qPrintable(waar + "drawing outside the picture"));
+            leesbaar.tel(verwacht, waar + "question picture: ", onleesbaar(plaatje, toegestaan));
 
             if (stap == 0) {
                 // The same draws give the same exercise: nothing is kept between calls but what
@@ -244,8 +408,10 @@ void TestSweep::everyGenerator() {
                 QVERIFY2(fout.isEmpty(), qPrintable(waar + "script line " + o.uitlegscript[i] + ": " + fout));
             }
             QVERIFY(voerScriptUit(o.uitlegscript, plaatje));
+            leesbaar.tel(verwacht, waar + "explanation: ", onleesbaar(plaatje, toegestaan));
         }
     }
+    QVERIFY2(leesbaar.fouten == 0, qPrintable(leesbaar.verslag()));
 }
 
 GENERATOR_TEST(TestSweep)

@@ -837,6 +837,84 @@ class TestPicture : public QObject {
         QCOMPARE(p.bounds(), QRectF(250, 400, p.textWidth(QStringLiteral("H")), p.textHeight()));
     }
 
+    // The ink rectangle is what a pupil sees of a text: checks of readable pictures rest on it,
+    // so it must hold every painted pixel and little more, whatever the font settings.
+    void textInkIsWhatPaints_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::newRow("digits") << "130" << 15.0 << false << false << false;
+        // Blanks put no paint: the ink starts at the digit.
+        QTest::newRow("leading blank") << "  5" << 20.0 << false << false << false;
+        QTest::newRow("sign") << "=" << 15.0 << false << false << false;
+        QTest::newRow("descender") << "gj" << 12.0 << false << false << false;
+        QTest::newRow("bold italic") << "Jammer....!" << 10.0 << true << true << false;
+        QTest::newRow("underlined") << "x" << 14.0 << false << false << true;
+        QTest::newRow("small") << "0,5" << 8.25 << false << false << false;
+    }
+
+    void textInkIsWhatPaints() {
+        QFETCH(QString, text);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underline);
+        const double scale = 1.0 / 5; // five twips to the pixel
+        Picture p(3000, 1500);
+        p.setFontSize(size);
+        p.setBold(bold);
+        p.setItalic(italic);
+        p.setUnderline(underline);
+        p.setCurrent(500, 400);
+        p.print(text);
+        const QRectF ink = Picture::textInk(p.items().back());
+        const QImage image = p.render(scale);
+        int left = image.width(), right = -1, top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image, x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        QVERIFY(right >= 0);
+        const QRectF painted(left / scale, top / scale, (right + 1 - left) / scale,
+                             (bottom + 1 - top) / scale);
+        // Within two pixels on every side: anti-aliasing blurs the glyphs' edges.
+        const double slack = 2 / scale;
+        const auto near = [&](double a, double b) { return qAbs(a - b) <= slack; };
+        QVERIFY2(near(ink.left(), painted.left()) && near(ink.right(), painted.right()) &&
+                     near(ink.top(), painted.top()) && near(ink.bottom(), painted.bottom()),
+                 qPrintable(QStringLiteral("ink (%1, %2)-(%3, %4), painted (%5, %6)-(%7, %8)")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())
+                                .arg(painted.left())
+                                .arg(painted.top())
+                                .arg(painted.right())
+                                .arg(painted.bottom())));
+    }
+
+    void textInkOfBlanksAndSprinkles() {
+        Picture p;
+        p.setFontSize(12);
+        p.setCurrent(100, 100);
+        p.print(QStringLiteral("   "));
+        QVERIFY(Picture::textInk(p.items().back()).isEmpty());
+        // One text at many places: each place has the ink of the text printed there.
+        p.printAt(QStringLiteral("o"), {QPointF(100, 100), QPointF(900, 700)});
+        const PictureItem& dots = p.items().back();
+        p.setCurrent(900, 700);
+        p.print(QStringLiteral("o"));
+        QCOMPARE(Picture::textInk(dots, QPointF(900, 700)), Picture::textInk(p.items().back()));
+        QCOMPARE(Picture::textInk(dots, QPointF(100, 100)),
+                 Picture::textInk(p.items().back()).translated(-800, -600));
+    }
+
     void changedSignal_data() {
         QTest::addColumn<Draw>("draw");
         QTest::newRow("print") << Draw([](Picture& p) { p.print(QStringLiteral("x")); });
