@@ -3,6 +3,10 @@
 
 #include "platform/palette.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 using geld::bedrag;
 using platform::paletteColor;
 using tekst::getal;
@@ -80,14 +84,31 @@ void B_spaarpot_05_07_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(15));
     pic.setForeColor(paletteColor(1));
-    pic.setFontSize(11);
     pic.setBold(false);
-    pic.setCurrent(200, 600);
-    pic.print(' ' + stuk[0] + ',');
-    pic.setCurrent(200, 900);
-    pic.print(' ' + stuk[1] + " en  " + stuk[2] + ',');
-    pic.setCurrent(200, 1200);
-    pic.print(' ' + stuk[3] + " en " + stuk[4] + '.');
+    const QString regels[3] = {' ' + stuk[0] + ',', ' ' + stuk[1] + " en  " + stuk[2] + ',',
+                               ' ' + stuk[3] + " en " + stuk[4] + '.'};
+    // The lines were set for a narrower font than ours: a line that would run past the right
+    // edge (less a blank, as each line starts with one) prints all three a little smaller.
+    const auto past = [&](double grootte) {
+        pic.setFontSize(grootte);
+        double breedste = 0;
+        for (const QString& regel : regels)
+            breedste = std::max(breedste, pic.textWidth(regel));
+        return std::pair{200 + breedste <= pic.width() - pic.textWidth(QStringLiteral(" ")), breedste};
+    };
+    // Widths grow with the size nearly in proportion: the first guess is scaled from size 11,
+    // in the quarter points the font sizes come in, and every text measured costs.
+    const auto [opElf, breedte] = past(11);
+    if (!opElf) {
+        const double ruimte = pic.width() - pic.textWidth(QStringLiteral(" ")) - 200;
+        double grootte = std::floor(11 * ruimte / breedte * 4) / 4;
+        while (!past(grootte).first && grootte > 6)
+            grootte -= 0.25;
+    }
+    for (int i = 0; i < 3; ++i) {
+        pic.setCurrent(200, 600 + 300 * i);
+        pic.print(regels[i]);
+    }
 
     const auto keer = [&](int i) { return getal(aantal[i]) + " x " + eenheid[i] + " = " + deelbedrag[i]; };
     o.uitlegtekst = {"Eerst moet je van elke soort munten het aantal",

@@ -14,6 +14,40 @@ QString metPunt(const QString& cijfers) {
     return cijfers.left(cijfers.size() - 3) + "." + cijfers.right(3);
 }
 
+// The explanation's frames stand at fixed places (left edges 2180, 2450 and 2660, 220 wide),
+// set for a font whose digits are narrower than ours. The board is printed in the largest size
+// up to 19 at which, for any digits, the deciding character of a number printed from x = 2000
+// stands inside its frame, clear of the frame's lines; found once per program. (The lines are
+// 270 and 210 apart while our digits are evenly spaced: no size keeps every neighbour clear.)
+double bordGrootte() {
+    static const double grootte = [] {
+        struct Kader {
+            int teken; // the deciding character, counted from 0
+            double x;
+        };
+        const Kader kaders[] = {{1, 2180}, {3, 2450}, {4, 2660}};
+        const QString vorm = QStringLiteral("00.000");
+        const double lijn = 8; // half the line's pixel
+        for (double g = 19; g > 8; g -= 0.25) {
+            platform::PictureItem teken;
+            teken.fontSize = g;
+            auto& maat = platform::Picture::textMeasure(g, false, false);
+            bool past = true;
+            for (const Kader& k : kaders) {
+                for (const QChar c : QStringLiteral("0123456789")) {
+                    teken.text = c;
+                    const QRectF inkt =
+                        platform::Picture::textInk(teken, QPointF(2000 + maat.width(vorm.left(k.teken)), 0));
+                    past = past && inkt.left() >= k.x + lijn && inkt.right() <= k.x + 220 - lijn;
+                }
+            }
+            if (past) return g;
+        }
+        return 19.0;
+    }();
+    return grootte;
+}
+
 } // namespace
 
 void M_grootste_kleinste_11_01_click(Oefening& o) {
@@ -74,9 +108,17 @@ void M_grootste_kleinste_11_01_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(3));
     pic.setForeColor(paletteColor(14));
-    pic.setFontSize(19);
-    for (int i = 1; i <= 4; ++i)
-        tekenen::printOp(pic, 2000, 100 + 450 * (i - 1), o.antwoord(i));
+    pic.setFontSize(bordGrootte());
+    // Our digits kern ("11" closes up): a number whose deciding digit would stand left of its
+    // column moves right by as much, so that the frame encloses it too.
+    const int beslissend = k == 2 ? 1 : k == 3 ? 3 : 4;
+    const double kolom = pic.textWidth(QStringLiteral("00.000").left(beslissend));
+    for (int i = 1; i <= 4; ++i) {
+        const QString& getal = o.antwoord(i);
+        const double voor =
+            pic.textWidth(getal.left(beslissend + 1)) - pic.textWidth(getal.mid(beslissend, 1));
+        tekenen::printOp(pic, 2000 + kolom - voor, 100 + 450 * (i - 1), getal);
+    }
 
     o.vraagtekst[2] = "Op het bord staan vier";
     o.vraagtekst[3] = "getallen geschreven.";

@@ -5,11 +5,61 @@
 
 #include "platform/palette.h"
 
+#include <QHash>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
 namespace kolommen {
 
 int figuurBij(int p, int optelling) {
     return plaatsing::antwoordOp(p, optelling) - 1;
 }
+
+namespace {
+
+// How far the letters of the row printed at x = 800 stand from the middles of their lines, the
+// furthest one (twips); infinite when one leaves its line.
+double afwijking(const QString& letters, double grootte) {
+    const QFontMetricsF& m = platform::Picture::textMetrics(grootte, false, false);
+    double verste = 0;
+    int lijn = 0;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (letters[i] == QLatin1Char(' ')) continue;
+        const QRectF inkt = m.tightBoundingRect(QString(letters[i]))
+                                .translated(800 + m.horizontalAdvance(letters.left(i)), 0);
+        const double links = 400 + 1200 * lijn++;
+        if (inkt.left() < links || inkt.right() > links + 1000) return qInf();
+        verste = std::max(verste, std::abs(inkt.center().x() - (links + 500)));
+    }
+    return verste;
+}
+
+// The row's blanks were counted for a font with narrower blanks than ours, which pushes the
+// letters off their lines (and the last off the picture). Then the row is printed in the size,
+// below the given one, that puts the letters nearest the middles of their lines.
+double rijGrootte(const QString& letters, double grootte) {
+    // Measured once per row and size: shaping costs more than a whole exercise.
+    static QHash<QString, double> gevonden;
+    const QString sleutel = letters + QLatin1Char('|') + QString::number(grootte);
+    const auto it = gevonden.constFind(sleutel);
+    if (it != gevonden.constEnd()) return *it;
+    double beste = grootte;
+    if (afwijking(letters, grootte) == qInf()) {
+        double kleinste = qInf();
+        for (double g = grootte - 0.25; g >= 8; g -= 0.25) {
+            const double a = afwijking(letters, g);
+            if (a < kleinste) {
+                kleinste = a;
+                beste = g;
+            }
+        }
+    }
+    gevonden.insert(sleutel, beste);
+    return beste;
+}
+
+} // namespace
 
 void strepenEnLetters(platform::Picture& p, double grootte, const QString& letters) {
     p.setDrawWidth(2);
@@ -19,7 +69,7 @@ void strepenEnLetters(platform::Picture& p, double grootte, const QString& lette
     }
     p.setDrawWidth(1);
     p.setForeColor(platform::paletteColor(12));
-    p.setFontSize(grootte);
+    p.setFontSize(rijGrootte(letters, grootte));
     tekenen::printOp(p, 800, 1400, letters);
 }
 

@@ -11,7 +11,8 @@ namespace kolommen {
 // the right one is at position p (1 to 4).
 int figuurBij(int p, int optelling);
 
-// The line under each addition and the letter row under them, in light red at the given size.
+// The line under each addition and the letter row under them, in light red at the given size
+// (smaller where our font would put a letter beside its line).
 void strepenEnLetters(platform::Picture& p, double grootte, const QString& letters);
 
 } // namespace kolommen

@@ -5,6 +5,9 @@
 
 #include "platform/palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 using platform::paletteColor;
 
 namespace {
@@ -91,7 +94,11 @@ void L_schoolbord_11_06_click(Oefening& o) {
     pic.setDrawWidth(2);
     pic.line(500, 1100, 900, 1100, paletteColor(15));
     tekenen::printOp(pic, 680 - 100 * noemer.size(), 1100, noemer);
-    tekenen::printOp(pic, 1100, 800, "deel  van " + Dtekst + "  = ");
+    const QString som = "deel  van " + Dtekst + "  = ";
+    tekenen::printOp(pic, 1100, 800, som);
+    // Where the answer goes: the Part's place, unless our wider font has pushed the "=" and the
+    // blank the sum ends in past it.
+    const double achterIs = 1100 + pic.textWidth(som);
 
     o.vraagtekst[2] = "Op het schoolbord staat een som.";
     o.vraagtekst[4] = "Kies het goede antwoord.";
@@ -119,5 +126,6 @@ void L_schoolbord_11_06_click(Oefening& o) {
         o.uitlegtekst = {"Het gegeven kommagetal kun je lezen als", tekst::getal(DH) + " honderdste.",
                          "Deel je dat door" + str(n) + ", dan krijg je" + str(G) + " honderdste.",
                          "Dat kun je schrijven als " + T1 + ".", "Het juiste antwoord is dus " + T1 + "."};
-    o.uitlegscript[1] = (getal.size() == 3 ? "PRINT_4000_800_12_20_" : "PRINT_4100_800_12_20_") + T1.mid(1);
+    const int x = std::max(getal.size() == 3 ? 4000 : 4100, static_cast<int>(std::ceil(achterIs)));
+    o.uitlegscript[1] = QStringLiteral("PRINT_%1_800_12_20_").arg(x) + T1.mid(1);
 }

@@ -33,8 +33,8 @@ void L_door_elkaar_12_02_click(Oefening& o) {
     for (int i = 0; i < 4; ++i)
         o.antwoord(i + 1) = getal(antwoord[i]);
 
-    somregel::toon(o, 0, 12, 15, 1500, 800,
-                   getal(a) + " + " + getal(b) + " x " + getal(c) + " - " + getal(d) + " =");
+    const double eind = somregel::toon(
+        o, 0, 12, 15, 1500, 800, getal(a) + " + " + getal(b) + " x " + getal(c) + " - " + getal(d) + " =");
     o.vraagtekst[2] = "Maak de som die hiernaast";
     o.vraagtekst[3] = "staat.";
 
@@ -62,5 +62,5 @@ void L_door_elkaar_12_02_click(Oefening& o) {
                         "optellen of aftrekken, moet je eerst vermenigvuldigen."};
         break;
     }
-    o.uitlegscript[1] = somregel::antwoordAchterIs(d < 10 ? 3620 : 3680, 800, 15, 15, o.antwoord1);
+    o.uitlegscript[1] = somregel::antwoordAchterIs(d < 10 ? 3620 : 3680, eind, 800, 15, 15, o.antwoord1);
 }

@@ -56,12 +56,13 @@ void L_haakjes_12_02_click(Oefening& o) {
         o.antwoord(i + 1) = getal(antwoord[i]);
     const QString goed = o.antwoord1;
 
-    if (variant == 1)
-        somregel::toon(o, 0, 11, 15, 1200, 800,
-                       getal(a) + " + " + getal(b) + " x ( " + getal(c) + " - " + getal(d) + " ) =");
-    else
-        somregel::toon(o, 0, 10, 15, 1200, 800,
-                       "( " + getal(a) + " + " + getal(b) + " ) x " + getal(c) + " + " + getal(d) + " =");
+    const double eind =
+        variant == 1
+            ? somregel::toon(o, 0, 11, 15, 1200, 800,
+                             getal(a) + " + " + getal(b) + " x ( " + getal(c) + " - " + getal(d) + " ) =")
+            : somregel::toon(o, 0, 10, 15, 1200, 800,
+                             "( " + getal(a) + " + " + getal(b) + " ) x " + getal(c) + " + " + getal(d) +
+                                 " =");
     o.vraagtekst[2] = "Maak de som die hiernaast";
     o.vraagtekst[3] = "staat.";
 
@@ -76,7 +77,7 @@ void L_haakjes_12_02_click(Oefening& o) {
                          "Tenslotte doe je " + getal(a) + " +" + str(f) + " = " + goed + "."};
         o.hulptekst1 = {"Kijk goed naar wat je als eerste moet doen..."};
         o.hulptekst2 = {"Er staan haakjes in deze som, dus die", "bewerkingen moet je eerst doen."};
-        o.uitlegscript[1] = somregel::antwoordAchterIs(3600, 800, 14, 15, goed);
+        o.uitlegscript[1] = somregel::antwoordAchterIs(3600, eind, 800, 14, 15, goed);
     } else {
         const int s = a + b, t = antwoord[0] - d;
         o.uitlegtekst = {" Reken eerst uit wat tussen haakjes staat, dus " + getal(a) + " + " + getal(b) +
@@ -88,6 +89,6 @@ void L_haakjes_12_02_click(Oefening& o) {
         o.hulptekst1 = {"Heb je wel op de haakjes gelet?"};
         o.hulptekst2 = {"Let op de volgorde!", "Alles wat tussen haakjes staat moet als eerste",
                         "gedaan worden, dus..."};
-        o.uitlegscript[1] = somregel::antwoordAchterIs(3850, 800, 14, 15, goed);
+        o.uitlegscript[1] = somregel::antwoordAchterIs(3850, eind, 800, 14, 15, goed);
     }
 }

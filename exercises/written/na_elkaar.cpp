@@ -31,8 +31,8 @@ void L_na_elkaar_12_01_click(Oefening& o) {
     for (int i = 0; i < 4; ++i)
         o.antwoord(i + 1) = getal(antwoord[i]);
 
-    somregel::toon(o, 1, 14, 24, 450, 800,
-                   str(a) + " -" + str(b) + (variant == 1 ? " +" : " -") + str(c) + " =");
+    const double eind = somregel::toon(o, 1, 14, 24, 450, 800,
+                                       str(a) + " -" + str(b) + (variant == 1 ? " +" : " -") + str(c) + " =");
     o.vraagtekst[2] = "Hiernaast zie je een som";
     o.vraagtekst[3] = "met drie getallen.";
     o.vraagtekst[5] = "Bereken de uitkomst.";
@@ -58,5 +58,5 @@ void L_na_elkaar_12_01_click(Oefening& o) {
         o.fouttekst4 = {"Je hebt zeker alleen iets gedaan met de", "laatste twee getallen?",
                         "Ook het eerste getal moet je ook gebruiken!"};
     }
-    o.uitlegscript[1] = somregel::antwoordAchterIs(4000, 800, 15, 24, o.antwoord1);
+    o.uitlegscript[1] = somregel::antwoordAchterIs(4000, eind, 800, 15, 24, o.antwoord1);
 }

@@ -8,10 +8,13 @@
 // the explanation comes.
 namespace somregel {
 
-// The picture: the background, then the sum in one colour and size at (x, y).
-void toon(Oefening& o, int achtergrond, int kleur, double grootte, double x, double y, const QString& som);
+// The picture: the background, then the sum in one colour and size at (x, y). Returns where the
+// printed sum ends (twips), its "=" measured in the picture's font.
+double toon(Oefening& o, int achtergrond, int kleur, double grootte, double x, double y, const QString& som);
 
-// The explanation command that prints the answer behind the "=" of the sum.
-QString antwoordAchterIs(int x, int y, int kleur, int grootte, const QString& antwoord);
+// The explanation command that prints the answer behind the "=" of the sum: at x, or just after
+// the sum's measured end `eind` where a wider font than the one x was set for pushes the "="
+// past x (the answer would stand on it and read as another sign).
+QString antwoordAchterIs(int x, double eind, int y, int kleur, int grootte, const QString& antwoord);
 
 } // namespace somregel

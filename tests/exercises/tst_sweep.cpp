@@ -28,7 +28,6 @@ const QHash<QString, int> marges{
     {QStringLiteral("M_worst_08_17_click"), 4200},
     {QStringLiteral("L_marathon_03_03_click"), 400},
     {QStringLiteral("L_voetbal_01_08_click"), 300},
-    {QStringLiteral("B_spaarpot_05_07_click"), 500},  // our font is wider than the one the lines were set for
     {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("M_behangen_07_09_click"), 900},
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},

@@ -36,6 +36,8 @@ class TestSpaarpot : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesStayOnThePicture_data();
+    void linesStayOnThePicture();
     void sweepAllVariants();
 };
 
@@ -70,7 +72,9 @@ void TestSpaarpot::workedExample() {
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(items[i].text, teksten[i]);
         QCOMPARE(items[i].p1, QPointF(200, 600 + 300 * i));
-        QCOMPARE(items[i].fontSize, 11.0);
+        // The third line does not fit at the Part's size 11 in our font: all three shrink alike.
+        QCOMPARE(items[i].fontSize, items[0].fontSize);
+        QVERIFY(items[i].fontSize < 11 && items[i].fontSize >= 9);
         QVERIFY(!items[i].bold);
         QCOMPARE(items[i].color, paletteColor(1));
     }
@@ -204,11 +208,43 @@ void TestSpaarpot::niveauWraps() {
     QCOMPARE(zes.o.antwoord1, e("$ 13,60"));
 }
 
+void TestSpaarpot::linesStayOnThePicture_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<bool>("past");
+    // Single pieces of the short kinds fit at the Part's size; plural pieces of the longest
+    // (nine coins of 50 and of 20 eurocent on one line) run past the edge in our font.
+    QTest::newRow("single notes") << 5 << 1 << true;
+    for (int v = 1; v <= 6; ++v)
+        QTest::addRow("variant %d, nines", v) << v << 9 << false;
+}
+
+void TestSpaarpot::linesStayOnThePicture() {
+    QFETCH(int, niveau);
+    QFETCH(int, aantal);
+    QFETCH(bool, past);
+    ScriptedRun run(trekkingen({aantal, aantal, aantal, aantal, aantal}, 0.5f, {laag, laag, laag}), niveau);
+    run.run(&B_spaarpot_05_07_click);
+    const auto& items = run.plaatje.items();
+    QCOMPARE(items.size(), std::size_t(3));
+    double breedste = 0;
+    for (const platform::PictureItem& item : items) {
+        QCOMPARE(item.fontSize, items[0].fontSize);
+        const QRectF inkt = platform::Picture::textInk(item);
+        breedste = std::max(breedste, inkt.right());
+        QVERIFY2(inkt.right() <= run.plaatje.width() - 15, qPrintable(item.text));
+    }
+    if (past) {
+        QCOMPARE(items[0].fontSize, 11.0);
+    } else {
+        // Smaller only as far as needed: the widest line still reaches over most of the picture.
+        QVERIFY(items[0].fontSize < 11);
+        QVERIFY2(breedste > run.plaatje.width() - 600, qPrintable(QString::number(breedste)));
+    }
+}
+
 void TestSpaarpot::sweepAllVariants() {
     SweepOptions opties;
-    // In our font the third line of nine 50-cent and nine 20-cent coins runs 420 twips past
-    // the right edge, where the picture clips "eurocent.".
-    opties.marge = 500;
     opties.controle = [](const Oefening& o, int) {
         // Every part amount is its count times its unit, and they add up to the right answer.
         static const QRegularExpression deel(QStringLiteral("(\\d) x \\S+ ([\\d,-]+) = \\S+ (\\d+,\\d\\d)"));

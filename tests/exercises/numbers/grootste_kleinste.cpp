@@ -24,6 +24,8 @@ class TestGrootsteKleinste : public QObject {
     void equalDigitsAreDrawnAgain();
     void texts_data();
     void texts();
+    void frameEnclosesItsDigit_data();
+    void frameEnclosesItsDigit();
     void sweepAllVariants();
 };
 
@@ -52,7 +54,10 @@ void TestGrootsteKleinste::workedExample() {
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(items[i].text, o.antwoord(i + 1));
         QCOMPARE(items[i].p1, QPointF(2000, 100 + 450 * i));
-        QCOMPARE(items[i].fontSize, 19.0);
+        // The Part's 19 puts our wider digits beside the frames: the board takes the size that
+        // fits them, the same for all four.
+        QCOMPARE(items[i].fontSize, items[0].fontSize);
+        QVERIFY(items[i].fontSize <= 19 && items[i].fontSize >= 15);
         QCOMPARE(items[i].color, paletteColor(14));
     }
 }
@@ -97,6 +102,49 @@ void TestGrootsteKleinste::equalDigitsAreDrawnAgain() {
     // 63001, 65112, 68223, 60444: largest 68.223, smallest 60.444, middles 63.001 and 65.112.
     QCOMPARE(antwoorden(run.o), (QStringList{"63.001", "65.112", "60.444", "68.223"}));
     QCOMPARE(regels(run.o.uitlegscript), QStringList{"LINE_2180_120_220_1780_15_B_0"});
+}
+
+void TestGrootsteKleinste::frameEnclosesItsDigit_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("teken"); // the deciding character of "47.905", counted from 0
+    for (int v = 1; v <= 6; ++v)
+        QTest::addRow("variant %d", v) << v << (v <= 2 ? 1 : v <= 4 ? 3 : 4);
+}
+
+// The explanation's frame stands around the deciding digit of all four numbers, clear of its
+// lines, whatever the digits are.
+void TestGrootsteKleinste::frameEnclosesItsDigit() {
+    QFETCH(int, niveau);
+    QFETCH(int, teken);
+    for (int seed = 1; seed <= 40; ++seed) {
+        platform::SeededRandom random(static_cast<std::uint64_t>(seed));
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        prepareExercise(o);
+        o.niveau = niveau;
+        M_grootste_kleinste_11_01_click(o);
+        const QStringList lijn = o.uitlegscript[1].split(QLatin1Char('_'));
+        const double x = lijn[1].toDouble(), breedte = lijn[3].toDouble();
+        for (const platform::PictureItem& getal : plaatje.items()) {
+            auto& maat = platform::Picture::textMeasure(getal.fontSize, getal.bold, getal.italic);
+            platform::PictureItem c = getal;
+            c.text = getal.text[teken];
+            // Where the whole number puts it: digits kern ("11" closes up).
+            c.p1.rx() += maat.width(getal.text.left(teken + 1)) - maat.width(c.text);
+            const QRectF inkt = platform::Picture::textInk(c);
+            // Clear of the one-pixel lines (15 twips, centred on x and x + breedte).
+            QVERIFY2(inkt.left() >= x + 7.5 && inkt.right() <= x + breedte - 7.5,
+                     qPrintable(QStringLiteral("seed %1, %2: %3..%4, frame %5..%6")
+                                    .arg(seed)
+                                    .arg(getal.text)
+                                    .arg(inkt.left())
+                                    .arg(inkt.right())
+                                    .arg(x)
+                                    .arg(x + breedte)));
+            QVERIFY(platform::Picture::textInk(getal).top() > lijn[2].toDouble());
+            QVERIFY(platform::Picture::textInk(getal).bottom() < lijn[2].toDouble() + lijn[4].toDouble());
+        }
+    }
 }
 
 void TestGrootsteKleinste::texts_data() {

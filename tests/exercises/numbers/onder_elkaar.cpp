@@ -39,7 +39,24 @@ void lijnenEnLetters(const platform::Picture& pic, double grootte, const QString
     const PictureItem& laatste = pic.items().back();
     QCOMPARE(laatste.text, letters);
     QCOMPARE(laatste.p1, QPointF(800, 1400));
-    QCOMPARE(laatste.fontSize, grootte);
+    // The given size, or smaller where our font would put a letter beside its line: each letter
+    // stands under its addition's line, on the picture.
+    QVERIFY(laatste.fontSize <= grootte && laatste.fontSize >= 8);
+    int lijn = 0;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (letters[i] == QLatin1Char(' ')) continue;
+        PictureItem letter = laatste;
+        letter.text = letters[i];
+        letter.p1.rx() +=
+            platform::Picture::textMeasure(laatste.fontSize, false, false).width(letters.left(i));
+        const QRectF inkt = platform::Picture::textInk(letter);
+        const double links = 400 + 1200 * lijn++;
+        QVERIFY2(
+            inkt.left() >= links && inkt.right() <= links + 1000,
+            qPrintable(QStringLiteral("%1 at %2..%3").arg(letter.text).arg(inkt.left()).arg(inkt.right())));
+        QVERIFY(inkt.right() <= pic.width());
+    }
+    QCOMPARE(lijn, 4);
     QCOMPARE(laatste.color, paletteColor(12));
     QCOMPARE(pic.drawWidth(), 1);
 }

@@ -25,23 +25,27 @@ void TestSchoolbord::answers_data() {
     QTest::addColumn<int>("reseeds");
     QTest::addColumn<QString>("som");
     QTest::addColumn<QStringList>("verwacht");
+    // The script with %1 for the answer's x: the Part's place (plek), unless our font has put the
+    // "=" past it.
     QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("plek");
 
     QTest::newRow("numerator 1: one part more only")
         << 1 << QList<float>{trekVoor(18, 1, 2), trekVoor(90, 2, 31), min, plus, min} << 2
-        << "deel  van  1,24  = " << QStringList{" 0,31", " 0,62", " 3,1", " 6,2"}
-        << "PRINT_4100_800_12_20_0,31";
+        << "deel  van  1,24  = " << QStringList{" 0,31", " 0,62", " 3,1", " 6,2"} << "PRINT_%1_800_12_20_0,31"
+        << 4100;
     QTest::newRow("an answer above 1 keeps its zero")
         << 1 << QList<float>{trekVoor(18, 1, 4), trekVoor(90, 2, 21), min, plus} << 2
         << "deel  van  1,26  = " << QStringList{" 1,05", " 0,84", " 10,5", " 0,084"}
-        << "PRINT_4100_800_12_20_1,05";
+        << "PRINT_%1_800_12_20_1,05" << 4100;
     QTest::newRow("whole numbers keep their zeros")
         << 3 << QList<float>{trekVoor(18, 1, 3), trekVoor(90, 2, 50), min, min} << 2
-        << "deel  van  2,5  = " << QStringList{" 1,5", " 1", " 15", " 10"} << "PRINT_4000_800_12_20_1,5";
+        << "deel  van  2,5  = " << QStringList{" 1,5", " 1", " 15", " 10"} << "PRINT_%1_800_12_20_1,5"
+        << 4000;
     QTest::newRow("a number below 1 has no blank")
         << 1 << QList<float>{trekVoor(18, 1, 1), trekVoor(90, 2, 25), plus, plus} << 2
-        << "deel  van 0,75  = " << QStringList{" 0,25", " 0,5", " 2,5", " 0,05"}
-        << "PRINT_4100_800_12_20_0,25";
+        << "deel  van 0,75  = " << QStringList{" 0,25", " 0,5", " 2,5", " 0,05"} << "PRINT_%1_800_12_20_0,25"
+        << 4100;
     QTest::newRow("draws 7 and 8, a whole D and a small answer are drawn again")
         << 5
         << QList<float>{trekVoor(18, 1, 7),
@@ -55,12 +59,12 @@ void TestSchoolbord::answers_data() {
                         min,
                         plus,
                         plus}
-        << 8 << "deel  van 0,5  = " << QStringList{" 0,1", " 0,2", " 1", " 0,02"}
-        << "PRINT_4000_800_12_20_0,1";
+        << 8 << "deel  van 0,5  = " << QStringList{" 0,1", " 0,2", " 1", " 0,02"} << "PRINT_%1_800_12_20_0,1"
+        << 4000;
     QTest::newRow("sevenths in variant 2")
         << 2 << QList<float>{trekVoor(18, 1, 13), 0.6f, trekVoor(90, 2, 13), plus, min} << 2
-        << "deel  van 0,91  = " << QStringList{" 0,52", " 0,65", " 5,2", " 6,5"}
-        << "PRINT_4100_800_12_20_0,52";
+        << "deel  van 0,91  = " << QStringList{" 0,52", " 0,65", " 5,2", " 6,5"} << "PRINT_%1_800_12_20_0,52"
+        << 4100;
 }
 
 void TestSchoolbord::answers() {
@@ -70,6 +74,7 @@ void TestSchoolbord::answers() {
     QFETCH(QString, som);
     QFETCH(QStringList, verwacht);
     QFETCH(QString, script);
+    QFETCH(int, plek);
 
     ScriptedRun run(draws, niveau);
     run.run(&L_schoolbord_11_06_click);
@@ -77,8 +82,25 @@ void TestSchoolbord::answers() {
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(run.random.reseeds(), reseeds);
     QCOMPARE(antwoorden(run.o), verwacht);
-    QCOMPARE(regels(run.o.uitlegscript), QStringList{script});
     QCOMPARE(run.plaatje.items().back().text, som);
+    QCOMPARE(regels(run.o.uitlegscript).size(), 1);
+    const QString regel = run.o.uitlegscript[1];
+    const int x = regel.section(QLatin1Char('_'), 1, 1).toInt();
+    QCOMPARE(regel, script.arg(x));
+    QVERIFY2(x >= plek, qPrintable(regel));
+    // The answer stands behind the "=" on the board, clear of it and on the board.
+    const platform::PictureItem& bord = run.plaatje.items().back();
+    platform::PictureItem antwoord = bord;
+    antwoord.text = regel.section(QLatin1Char('_'), 5);
+    antwoord.p1 = QPointF(x, 800);
+    const QRectF inkt = platform::Picture::textInk(antwoord);
+    const double tussen = inkt.left() - platform::Picture::textInk(bord).right();
+    QVERIFY2(tussen >= 15,
+             qPrintable(QStringLiteral("%1: %2 twips behind the \"=\"").arg(regel).arg(tussen)));
+    if (x > plek)
+        QVERIFY2(tussen <= run.plaatje.textWidth(QStringLiteral("  ")),
+                 qPrintable(QStringLiteral("%1: %2 twips behind the \"=\"").arg(regel).arg(tussen)));
+    QVERIFY2(inkt.right() <= run.plaatje.width(), qPrintable(regel));
 }
 
 void TestSchoolbord::workedExample() {
@@ -92,7 +114,11 @@ void TestSchoolbord::workedExample() {
                           "door 8, dan krijg je 27 honderdste.",
                           "Ten slotte vermenigvuldig je nog met 3, zodat je",
                           "krijgt: 3 x 27 is 81 honderdste. Dat schrijf je als  0,81."}));
-    QCOMPARE(regels(o.uitlegscript), QStringList{"PRINT_4100_800_12_20_0,81"});
+    // The Part's place is 4100; our wider font puts the "=" past it, and the answer follows it
+    // (where exactly, answers() checks).
+    const int x = o.uitlegscript[1].section(QLatin1Char('_'), 1, 1).toInt();
+    QVERIFY(x > 4100);
+    QCOMPARE(regels(o.uitlegscript), QStringList{QStringLiteral("PRINT_%1_800_12_20_0,81").arg(x)});
     QCOMPARE(regels(o.vraagtekst),
              (QStringList{" ", "Op het schoolbord staat een som.", " ", "Kies het goede antwoord."}));
 

@@ -22,39 +22,42 @@ void TestSommen::sums_data() {
     QTest::addColumn<int>("achtergrond");
     QTest::addColumn<int>("kleur");
     QTest::addColumn<QStringList>("antwoorden");
+    // The script with %1 for the answer's x, which is the Part's place (plek) unless our font
+    // puts the "=" past it.
     QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("plek");
 
     QTest::newRow("door elkaar") << Generator(&L_door_elkaar_12_02_click) << 1
                                  << QList<float>{trekVoor(90, 10, 25), trekVoor(8, 2, 4), trekVoor(9, 10, 12),
                                                  trekVoor(25, 0, 19), trekVoor(11, 0, 8)}
                                  << "25 + 4 x 12 - 7 =" << 0 << 12 << QStringList{"66", "145", "341", "69"}
-                                 << "PRINT_3620_800_15_15_66";
+                                 << "PRINT_%1_800_15_15_66" << 3620;
     QTest::newRow("door elkaar, two-digit d")
         << Generator(&L_door_elkaar_12_02_click) << 2
         << QList<float>{trekVoor(90, 10, 40), trekVoor(8, 2, 2), trekVoor(9, 10, 18), trekVoor(40, 0, 30),
                         trekVoor(11, 0, 0)}
-        << "40 + 2 x 18 - 11 =" << 0 << 12 << QStringList{"65", "294", "745", "60"}
-        << "PRINT_3680_800_15_15_65";
+        << "40 + 2 x 18 - 11 =" << 0 << 12 << QStringList{"65", "294", "745", "60"} << "PRINT_%1_800_15_15_65"
+        << 3680;
     QTest::newRow("haakjes 1") << Generator(&L_haakjes_12_02_click) << 1
                                << QList<float>{trekVoor(90, 10, 45), trekVoor(8, 2, 5), trekVoor(8, 0, 3),
                                                trekVoor(8, 2, 3)}
                                << "45 + 3 x ( 8 - 5 ) =" << 0 << 11 << QStringList{"54", "144", "624", "64"}
-                               << "PRINT_3600_800_14_15_54";
+                               << "PRINT_%1_800_14_15_54" << 3600;
     QTest::newRow("haakjes 2") << Generator(&L_haakjes_12_02_click) << 2
                                << QList<float>{trekVoor(10, 10, 12), trekVoor(8, 10, 15), trekVoor(8, 2, 7),
                                                trekVoor(90, 10, 20)}
                                << "( 12 + 15 ) x 7 + 20 =" << 0 << 10
-                               << QStringList{"209", "729", "137", "417"} << "PRINT_3850_800_14_15_209";
+                               << QStringList{"209", "729", "137", "417"} << "PRINT_%1_800_14_15_209" << 3850;
     const QList<float> naElkaar{trekVoor(900, 100, 523), trekVoor(90, 10, 47), trekVoor(90, 10, 30)};
     QTest::newRow("na elkaar 1") << Generator(&L_na_elkaar_12_01_click) << 1 << naElkaar
                                  << " 523 - 47 + 30 =" << 1 << 14 << QStringList{"506", "446", "476", "77"}
-                                 << "PRINT_4000_800_15_24_506";
+                                 << "PRINT_%1_800_15_24_506" << 4000;
     QTest::newRow("na elkaar 2") << Generator(&L_na_elkaar_12_01_click) << 2 << naElkaar
                                  << " 523 - 47 - 30 =" << 1 << 14 << QStringList{"446", "506", "476", "17"}
-                                 << "PRINT_4000_800_15_24_446";
+                                 << "PRINT_%1_800_15_24_446" << 4000;
     QTest::newRow("na elkaar 3 wraps")
         << Generator(&L_na_elkaar_12_01_click) << 3 << naElkaar << " 523 - 47 + 30 =" << 1 << 14
-        << QStringList{"506", "446", "476", "77"} << "PRINT_4000_800_15_24_506";
+        << QStringList{"506", "446", "476", "77"} << "PRINT_%1_800_15_24_506" << 4000;
 }
 
 void TestSommen::sums() {
@@ -66,6 +69,7 @@ void TestSommen::sums() {
     QFETCH(int, kleur);
     QFETCH(QStringList, antwoorden);
     QFETCH(QString, script);
+    QFETCH(int, plek);
     ScriptedRun run(draws, niveau);
     run.run(generator);
     QVERIFY(!run.random.ranOut());
@@ -76,7 +80,25 @@ void TestSommen::sums() {
     QCOMPARE(run.plaatje.texts(), QStringList{som});
     QCOMPARE(run.plaatje.backColor(), platform::paletteColor(achtergrond));
     QCOMPARE(run.plaatje.items()[0].color, platform::paletteColor(kleur));
-    QCOMPARE(regels(run.o.uitlegscript), QStringList{script});
+    QCOMPARE(regels(run.o.uitlegscript).size(), 1);
+    const QString regel = run.o.uitlegscript[1];
+    const int x = regel.section(QLatin1Char('_'), 1, 1).toInt();
+    QCOMPARE(regel, script.arg(x));
+    QVERIFY2(x >= plek, qPrintable(regel));
+    // The answer stands just behind the "=": clear of it, and no further than a blank when the
+    // "=" has pushed it from its place.
+    const platform::PictureItem& item = run.plaatje.items()[0];
+    platform::PictureItem antwoord = item;
+    antwoord.text = regel.section(QLatin1Char('_'), 5);
+    antwoord.fontSize = regel.section(QLatin1Char('_'), 4, 4).toDouble();
+    antwoord.p1 = QPointF(x, regel.section(QLatin1Char('_'), 2, 2).toDouble());
+    const double tussen =
+        platform::Picture::textInk(antwoord).left() - platform::Picture::textInk(item).right();
+    QVERIFY2(tussen >= 15,
+             qPrintable(QStringLiteral("%1: %2 twips behind the \"=\"").arg(regel).arg(tussen)));
+    if (x > plek)
+        QVERIFY2(tussen <= run.plaatje.textWidth(QStringLiteral(" ")),
+                 qPrintable(QStringLiteral("%1: %2 twips behind the \"=\"").arg(regel).arg(tussen)));
 }
 
 void TestSommen::explanations() {
