@@ -49,6 +49,38 @@ void print(platform::Picture& p, double x, double y, const QString& t) {
     tekenen::printOp(p, x, y, t);
 }
 
+// A text printed in the background colour is meant to wipe out the glyphs it is printed over
+// (the dots where the answer comes). Printed alone it leaves their smoothed edges showing, so the
+// area of its glyphs and of those it meets, one pixel wider all round, is painted over first.
+void bedek(platform::Picture& p, double x, double y, const QString& t) {
+    if (t.trimmed().isEmpty()) return;
+    // The glyphs' box; blanks before the first glyph only move it.
+    const auto inkt = [](const QString& tekst, double grootte, bool vet, bool schuin, QPointF plek) {
+        platform::Picture::TextMeasure& maat = platform::Picture::textMeasure(grootte, vet, schuin);
+        qsizetype voor = 0;
+        while (voor < tekst.size() && tekst[voor] == QLatin1Char(' '))
+            ++voor;
+        const QString kern = tekst.mid(voor).trimmed();
+        if (kern.isEmpty()) return QRectF();
+        return maat.metrics.tightBoundingRect(kern).translated(plek.x() + maat.width(tekst.left(voor)),
+                                                               plek.y() + maat.metrics.ascent());
+    };
+    QRectF vlak = inkt(t, p.fontSize(), p.bold(), p.italic(), QPointF(x, y));
+    const QRectF eigen = vlak;
+    for (const platform::PictureItem& item : p.items()) {
+        if (item.kind != platform::PictureItem::Kind::Text || item.color == p.backColor()) continue;
+        const QRectF onder = inkt(item.text, item.fontSize, item.bold, item.italic, item.p1);
+        if (!onder.isEmpty() && onder.intersects(eigen)) vlak |= onder;
+    }
+    constexpr double pixel = 15;
+    const int breedte = p.drawWidth();
+    p.setDrawWidth(1);
+    // A one-pixel pen reaches half a pixel beyond the corners given.
+    p.line(vlak.left() - pixel / 2, vlak.top() - pixel / 2, vlak.right() + pixel / 2,
+           vlak.bottom() + pixel / 2, p.backColor(), platform::Box::Filled);
+    p.setDrawWidth(breedte);
+}
+
 } // namespace
 
 bool tekenopdracht(const QString& regel, platform::Picture& p) {
@@ -58,8 +90,11 @@ bool tekenopdracht(const QString& regel, platform::Picture& p) {
 
     if (opdracht == QLatin1String("PRINT")) {
         const QStringList f = velden(rest, 5);
-        p.setForeColor(paletteColor(geheel(f[2])));
+        const QColor kleur = paletteColor(geheel(f[2]));
+        p.setForeColor(kleur);
         p.setFontSize(geheel(f[3]));
+        if (kleur == p.backColor() && p.backgroundBitmap().isEmpty())
+            bedek(p, getal(f[0]), getal(f[1]), f[4]);
         print(p, getal(f[0]), getal(f[1]), f[4]);
     } else if (opdracht == QLatin1String("LINE")) {
         const QStringList f = velden(rest, 7);

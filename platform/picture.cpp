@@ -167,7 +167,12 @@ void paintBox(QPainter& painter, const PictureItem& item) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     QRectF rect = QRectF(item.p1, item.p2).normalized();
-    if (item.filledBox) {
+    const bool dashed = item.drawWidth == 1 && item.drawStyle >= Dash && item.drawStyle <= DashDotDot;
+    if (item.filledBox && dashed && (rect.width() == 0 || rect.height() == 0)) {
+        // A filled box without width or height is a line, drawn in the draw style as a line is.
+        painter.setPen(linePen(item, Qt::RoundJoin));
+        painter.drawLine(rect.topLeft(), rect.bottomRight());
+    } else if (item.filledBox) {
         // Filled in the line colour as if the pen had traced the edge too.
         const double reach = outwardReach(item);
         painter.fillRect(rect.adjusted(-reach, -reach, reach, reach), item.color);

@@ -3,6 +3,8 @@
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
+#include <algorithm>
+
 namespace tekenen {
 
 void printOp(platform::Picture& p, double x, double y, const QString& tekst, bool regeleinde) {
@@ -52,19 +54,47 @@ int cijfers(int v) {
     return n;
 }
 
+namespace {
+
+// Where the numerator starts, from x: shifted left by its digits over the bar, but never into the
+// whole part's top right corner (a numerator of three digits beside a whole part reached it).
+double tellerVanaf(double heel, const QString& h, const QString& t) {
+    const double lh = h.size();
+    const double x = 300 - 60 * (static_cast<double>(t.size()) - 2) + 50 * (lh - 2);
+    if (heel == 0) return x;
+    return std::max(x, -80 * (lh - 2) + platform::Picture::textMeasure(12, false, false).width(h));
+}
+
+} // namespace
+
 void gemengdGetal(platform::Picture& p, double x, double y, double heel, double teller, double noemer) {
     const QString h = tekst::getal(heel), t = tekst::getal(teller), n = tekst::getal(noemer);
-    const double lh = h.size(), lt = t.size(), ln = n.size();
+    const double lh = h.size(), ln = n.size();
     const QColor wit = platform::paletteColor(15);
     p.setForeColor(wit);
     p.setFontSize(12);
     p.setCurrent(x - 80 * (lh - 2), y - 50);
     if (heel != 0) p.print(h);
     p.setFontSize(8.25);
-    printOp(p, x + 300 - 60 * (lt - 2) + 50 * (lh - 2), y - 150, t);
+    printOp(p, x + tellerVanaf(heel, h, t), y - 150, t);
     const double bx = x + 330 + 50 * (lh - 2), by = y + 100;
     p.line(bx, by, bx + 200, by + 1, wit);
     printOp(p, x + 300 - 60 * (ln - 2) + 50 * (lh - 2), y + 150, n);
+}
+
+Strook gemengdGetalStrook(double heel, double teller, double noemer) {
+    const QString h = tekst::getal(heel), t = tekst::getal(teller), n = tekst::getal(noemer);
+    const double lh = h.size(), ln = n.size();
+    auto& klein = platform::Picture::textMeasure(8.25, false, false);
+    const double tx = tellerVanaf(heel, h, t), nx = 300 - 60 * (ln - 2) + 50 * (lh - 2);
+    const double bx = 330 + 50 * (lh - 2);
+    Strook s{std::min({tx, nx, bx}), std::max({tx + klein.width(t), nx + klein.width(n), bx + 200})};
+    if (heel != 0) {
+        const double hx = -80 * (lh - 2);
+        s.links = std::min(s.links, hx);
+        s.rechts = std::max(s.rechts, hx + platform::Picture::textMeasure(12, false, false).width(h));
+    }
+    return s;
 }
 
 } // namespace tekenen

@@ -13,7 +13,8 @@ void printOp(platform::Picture& p, double x, double y, const QString& tekst, boo
 
 // A mixed number in white as the explanations draw it: the whole part (left out when 0) at
 // size 12, the numerator and denominator at size 8.25 around a bar 200 twips long, all shifted
-// by the number of digits of each part. Leaves the colour white and the size 8.25.
+// by the number of digits of each part; a long numerator keeps clear of the whole part.
+// Leaves the colour white and the size 8.25.
 void gemengdGetal(platform::Picture& p, double x, double y, double heel, double teller, double noemer);
 
 // A line of text on a board: its top-left corner and what it says.
@@ -35,5 +36,11 @@ void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte);
 // The number of characters of a whole number written without blanks ("-12" counts 3), by
 // which printed numbers are shifted.
 int cijfers(int v);
+// How far a mixed number drawn by gemengdGetal at x reaches left and right of x, measured in the
+// picture's font (whole part, numerator, bar and denominator together).
+struct Strook {
+    double links, rechts;
+};
+Strook gemengdGetalStrook(double heel, double teller, double noemer);
 
 } // namespace tekenen

@@ -73,14 +73,17 @@ void M_aftrekken_03_14_click(Oefening& o) {
                      "daarna de streepbreuken. Vereenvoudig de breuk", "door" + tekst::str(g) + " te delen."};
 
     const QString tussen(13, QLatin1Char(' '));
-    o.uitlegscript = {
-        breuk1(200, 1400, een.heel, een.teller, een.noemer),
-        breuk1(1100, 1400, twee.heel, twee.teller, twee.noemer),
-        breuk1(2000, 1400, een.heel, c1, L),
-        breuk1(2900, 1400, twee.heel, c2, L),
-        breuk1(3800, 1400, W, r, L),
-        breuk1(4700, 1400, W, p, q),
-        breuken::print(900, 1350, 15, 12, "-" + tussen + "=" + tussen + "-" + tussen + "=" + tussen + "=")};
+    const QString tekens = "-" + tussen + "=" + tussen + "-" + tussen + "=" + tussen + "=";
+    const gemengdesom::Uitleg u =
+        gemengdesom::plaatsen(o.plaatje.width(), 900, tekens, 200,
+                              {een, twee, {een.heel, c1, L}, {twee.heel, c2, L}, {W, r, L}, {W, p, q}});
+    o.uitlegscript = {breuk1(u.x[0], 1400, een.heel, een.teller, een.noemer),
+                      breuk1(u.x[1], 1400, twee.heel, twee.teller, twee.noemer),
+                      breuk1(u.x[2], 1400, een.heel, c1, L),
+                      breuk1(u.x[3], 1400, twee.heel, c2, L),
+                      breuk1(u.x[4], 1400, W, r, L),
+                      breuk1(u.x[5], 1400, W, p, q),
+                      breuken::print(u.rijX, 1350, 15, 12, tekens)};
 
     if (variant == 1) {
         o.hulptekst1 = {"Eerste stap: maak de noemers van de breuken gelijk..."};

@@ -37,15 +37,17 @@ void Z_delen_03_14_click(Oefening& o) {
     // Columns: P1/b1 : P2/b2 = P1/b1 x b2/P2 = N/M; the cancelled pair is struck out in the third
     // and fourth column.
     const int b1 = a.een.noemer, b2 = a.twee.noemer;
-    o.uitlegscript = {kruislings::bedekken(), kruislings::uitkomst(a.uitkomst),
-                      kruislings::tellersNoemers(1250, {a.P1, a.P2, a.P1, b2, a.N}),
-                      kruislings::tellersNoemers(1650, {b1, b2, b1, a.P2, a.M}),
-                      QStringLiteral("PRINT_520_1350_15_15_---  :   ---  =   ---  x  ---  =  ---   =")};
+    static const QString rij = QStringLiteral("---  :   ---  =   ---  x  ---  =  ---   =");
+    static const kruislings::Kolommen k = kruislings::kolommen(rij);
+    o.uitlegscript = {kruislings::bedekken(), kruislings::uitkomst(k, a.uitkomst),
+                      kruislings::tellersNoemers(k, 1250, {a.P1, a.P2, a.P1, b2, a.N}),
+                      kruislings::tellersNoemers(k, 1650, {b1, b2, b1, a.P2, a.M}),
+                      "PRINT_520_1350_15_15_" + rij};
     if (a.g1 > 1) {
-        o.uitlegscript[6] = kruislings::doorstrepen(2050, 1350, kolomX(2050, a.P1), 1050, a.p1);
-        o.uitlegscript[7] = kruislings::doorstrepen(2800, 1750, kolomX(2800, a.P2), 1850, a.q2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[2], 1350, kolomX(k.x[2], a.P1), 1050, a.p1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[3], 1750, kolomX(k.x[3], a.P2), 1850, a.q2);
     } else {
-        o.uitlegscript[6] = kruislings::doorstrepen(2050, 1750, kolomX(2050, b1), 1850, a.q1);
-        o.uitlegscript[7] = kruislings::doorstrepen(2800, 1350, kolomX(2800, b2), 1050, a.p2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[2], 1750, kolomX(k.x[2], b1), 1850, a.q1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[3], 1350, kolomX(k.x[3], b2), 1050, a.p2);
     }
 }

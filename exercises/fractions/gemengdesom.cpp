@@ -4,6 +4,10 @@
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
+#include "platform/picture.h"
+
+#include <algorithm>
+#include <cmath>
 
 using tekenen::cijfers;
 using tekenen::printOp;
@@ -46,6 +50,37 @@ void tekenSom(platform::Picture& pic, const Opmaak& opmaak, const Gemengd& een, 
     printOp(pic, 4000, 300, str(uitkomst));
     pic.setFontSize(15);
     printOp(pic, 4600 + 130 * (cijfers(uitkomst) - 2), 300, QStringLiteral(".."));
+}
+
+Uitleg plaatsen(double breedte, int rijX, const QString& tekens, int xEerste,
+                const std::vector<Gemengd>& getallen) {
+    auto& maat = platform::Picture::textMeasure(12, false, false);
+    const double blank = maat.width(QStringLiteral(" "));
+    struct Teken {
+        double begin, eind;
+    };
+    std::vector<Teken> teken;
+    for (qsizetype i = 0; i < tekens.size(); ++i) {
+        if (tekens[i] == QLatin1Char(' ')) continue;
+        const double begin = rijX + maat.width(tekens.left(i));
+        teken.push_back({begin, begin + maat.width(tekens.mid(i, 1))});
+    }
+    std::vector<double> x(getallen.size(), xEerste);
+    double rechts = 0;
+    for (std::size_t i = 1; i < getallen.size() && i <= teken.size(); ++i) {
+        const Gemengd& g = getallen[i];
+        const tekenen::Strook s = tekenen::gemengdGetalStrook(g.heel, g.teller, g.noemer);
+        const double links = i < teken.size()
+                                 ? (teken[i - 1].eind + teken[i].begin - (s.rechts - s.links)) / 2
+                                 : teken[i - 1].eind + blank;
+        x[i] = links - s.links;
+        rechts = x[i] + s.rechts;
+    }
+    const int over = std::max(0, static_cast<int>(std::ceil(rechts + blank - breedte)));
+    Uitleg u{rijX - over, {}};
+    for (std::size_t i = 0; i < x.size(); ++i)
+        u.x.push_back(i == 0 ? xEerste : static_cast<int>(std::lround(x[i])) - over);
+    return u;
 }
 
 } // namespace gemengdesom

@@ -6,6 +6,10 @@
 #include "exercises/common/tekst.h"
 #include "exercises/fractions/breuken.h"
 #include "platform/palette.h"
+#include "platform/picture.h"
+
+#include <algorithm>
+#include <cmath>
 
 using tekenen::cijfers;
 using tekenen::printOp;
@@ -129,19 +133,41 @@ QString bedekken() {
     return QStringLiteral("LINE_3000_0_2380_2130_1_BF_1");
 }
 
-QString uitkomst(const Gemengd& u) {
-    return breuken::breuk1(4300, 1400, u.heel, u.teller, u.noemer);
+namespace {
+constexpr double rijX = 520;
+constexpr double rijGrootte = 15;
+} // namespace
+
+Kolommen kolommen(const QString& rij) {
+    auto& groot = platform::Picture::textMeasure(rijGrootte, false, false);
+    auto& klein = platform::Picture::textMeasure(8.25, false, false);
+    const QString streep = QStringLiteral("---");
+    const double halveStreep = groot.width(streep) / 2, halfGetal = klein.width(QStringLiteral("00")) / 2;
+    Kolommen k{};
+    qsizetype vanaf = 0;
+    for (int& x : k.x) {
+        const qsizetype op = rij.indexOf(streep, vanaf);
+        x = qRound(rijX + groot.width(rij.left(op)) + halveStreep - halfGetal);
+        vanaf = op + streep.size();
+    }
+    // The whole part (one digit, 80 twips right of the mixed number's x) a blank after the "=".
+    const double heel = rijX + groot.width(rij) + groot.width(QStringLiteral(" "));
+    k.uitkomst = std::max(4300, static_cast<int>(std::ceil(heel)) - 80);
+    return k;
+}
+
+QString uitkomst(const Kolommen& k, const Gemengd& u) {
+    return breuken::breuk1(k.uitkomst, 1400, u.heel, u.teller, u.noemer);
 }
 
 int kolomX(int c, int v) {
     return c - 60 * (cijfers(v) - 2);
 }
 
-QString tellersNoemers(int y, const std::array<int, 5>& getallen) {
-    static constexpr int kolommen[5] = {550, 1300, 2050, 2800, 3550};
+QString tellersNoemers(const Kolommen& k, int y, const std::array<int, 5>& getallen) {
     breuken::Scriptregel regel("TELLERSNOEMERS");
     for (int i = 0; i < 5; ++i)
-        regel << kolomX(kolommen[i], getallen[i]) << y << getallen[i];
+        regel << kolomX(k.x[i], getallen[i]) << y << getallen[i];
     return regel.tekst();
 }
 

@@ -47,11 +47,22 @@ void tekenOpgave(platform::Picture& pic, const Opgave& opgave, const QString& te
 // The four results in their colours, the right one at place goedepositie.
 void tekenKandidaten(platform::Picture& pic, const std::array<Gemengd, 4>& kandidaat, int goedepositie);
 
+// The explanation's columns under its row of fraction bars and signs (printed white at x 520 in
+// font size 15): the x of a two-digit number centred under each bar, and the x of the result's
+// mixed number, which follows the last "=". Measured, so bars and signs stand between the numbers
+// in the picture's own font.
+struct Kolommen {
+    std::array<int, 5> x;
+    int uitkomst;
+};
+Kolommen kolommen(const QString& rij);
+
 // Explanation-script lines. The first paints over the results, the second draws the result.
 QString bedekken();
-QString uitkomst(const Gemengd& u);
+QString uitkomst(const Kolommen& k, const Gemengd& u);
 // Five numbers in the explanation's five columns at height y.
-QString tellersNoemers(int y, const std::array<int, 5>& getallen);
+QString tellersNoemers(const Kolommen& k, int y, const std::array<int, 5>& getallen);
+
 // A number struck out at (x, y) with the reduced one at (xGetal, yGetal).
 QString doorstrepen(int x, int y, int xGetal, int yGetal, int getal);
 // The x at which the number v stands in the column at c.

@@ -47,14 +47,16 @@ void L_optellen_03_14_click(Oefening& o) {
                      "en vereenvoudig die breuk door de teller en de noemer",
                      "door" + tekst::str(g) + " te delen."};
 
-    o.uitlegscript = {
-        breuk1(700, 1400, een.heel, c1, L),
-        breuk1(1550, 1400, twee.heel, c2, L),
-        breuk1(2400, 1400, een.heel + twee.heel, s, L),
-        breuk1(3250, 1400, W, r, L),
-        breuk1(4100, 1400, W, p, q),
-        breuken::print(1400, 1350, 15, 12,
-                       "+" + QString(11, ' ') + "=" + QString(12, ' ') + "=" + QString(12, ' ') + "=")};
+    const QString tekens = "+" + QString(11, ' ') + "=" + QString(12, ' ') + "=" + QString(12, ' ') + "=";
+    const gemengdesom::Uitleg u = gemengdesom::plaatsen(
+        o.plaatje.width(), 1400, tekens, 700,
+        {{een.heel, c1, L}, {twee.heel, c2, L}, {een.heel + twee.heel, s, L}, {W, r, L}, {W, p, q}});
+    o.uitlegscript = {breuk1(u.x[0], 1400, een.heel, c1, L),
+                      breuk1(u.x[1], 1400, twee.heel, c2, L),
+                      breuk1(u.x[2], 1400, een.heel + twee.heel, s, L),
+                      breuk1(u.x[3], 1400, W, r, L),
+                      breuk1(u.x[4], 1400, W, p, q),
+                      breuken::print(u.rijX, 1350, 15, 12, tekens)};
 
     switch (variant) {
     case 1:

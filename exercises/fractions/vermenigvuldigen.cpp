@@ -38,15 +38,17 @@ void Z_vermenigvuldigen_03_14_click(Oefening& o) {
 
     // Columns: P1/b1 x P2/b2 = p1/q1 x p2/q2 = N/M; the cancelled pair is struck out in the
     // given fractions, with the reduced numbers where they stand after cancelling.
-    o.uitlegscript = {kruislings::bedekken(), kruislings::uitkomst(a.uitkomst),
-                      kruislings::tellersNoemers(1250, {a.P1, a.P2, a.p1, a.p2, a.N}),
-                      kruislings::tellersNoemers(1650, {a.een.noemer, a.twee.noemer, a.q1, a.q2, a.M}),
-                      QStringLiteral("PRINT_520_1350_15_15_---  x  ---  =  ---  x   ---  =  ---   =")};
+    static const QString rij = QStringLiteral("---  x  ---  =  ---  x   ---  =  ---   =");
+    static const kruislings::Kolommen k = kruislings::kolommen(rij);
+    o.uitlegscript = {kruislings::bedekken(), kruislings::uitkomst(k, a.uitkomst),
+                      kruislings::tellersNoemers(k, 1250, {a.P1, a.P2, a.p1, a.p2, a.N}),
+                      kruislings::tellersNoemers(k, 1650, {a.een.noemer, a.twee.noemer, a.q1, a.q2, a.M}),
+                      "PRINT_520_1350_15_15_" + rij};
     if (a.g1 > 1) {
-        o.uitlegscript[6] = kruislings::doorstrepen(550, 1350, kolomX(550, a.p1), 1050, a.p1);
-        o.uitlegscript[7] = kruislings::doorstrepen(1300, 1750, kolomX(1300, a.q2), 1850, a.q2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[0], 1350, kolomX(k.x[0], a.p1), 1050, a.p1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[1], 1750, kolomX(k.x[1], a.q2), 1850, a.q2);
     } else {
-        o.uitlegscript[6] = kruislings::doorstrepen(550, 1750, kolomX(550, a.q1), 1850, a.q1);
-        o.uitlegscript[7] = kruislings::doorstrepen(1300, 1350, kolomX(1300, a.p2), 1050, a.p2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[0], 1750, kolomX(k.x[0], a.q1), 1850, a.q1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[1], 1350, kolomX(k.x[1], a.p2), 1050, a.p2);
     }
 }

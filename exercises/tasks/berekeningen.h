@@ -19,6 +19,8 @@ struct Opmaak {
 
 // Rows 1 to 4 on base lines 300, 700, 1100, 1500 in font size 12, exponents 100 twips higher
 // in size 8.25; row i shows label i and calculation number antwoordOp(g, i) (1 is the right one).
+// Where the widest label or power does not fit before the given columns in the picture's font,
+// the columns of bases and rests move right together.
 void rijen(platform::Picture& p, int g, const std::array<QString, 5>& berekening,
            const std::array<QString, 5>& label, const Opmaak& opmaak);
 

@@ -3,6 +3,9 @@
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 QString meterstand(int kubiekeMeters, int duizendsten) {
     return tekst::puntVoorLaatsteDrie(kubiekeMeters) + QLatin1Char(',') +
            QStringLiteral("%1").arg(duizendsten, 3, 10, QLatin1Char('0'));
@@ -20,8 +23,10 @@ void verbruiksbrief(platform::Picture& pic, const QString& verbruik, const QStri
     pic.setCurrent(500, 300);
     pic.print("Het " + verbruik + " is gedaald van");
     pic.setCurrent(500, 650);
-    pic.print(vorig + " " + kubiekeMeter());
-    pic.setCurrent(2200, 650);
+    const QString eerst = vorig + " " + kubiekeMeter();
+    pic.print(eerst);
+    // A blank at least between last year's amount and "naar", measured in the picture's font.
+    pic.setCurrent(std::max(2200.0, std::ceil(500 + pic.textWidth(eerst + " "))), 650);
     pic.print("naar " + nu + " " + kubiekeMeter());
     pic.setCurrent(500, 1000);
     pic.print(wat + " per jaar.");

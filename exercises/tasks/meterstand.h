@@ -14,7 +14,7 @@ QString meterstand(int kubiekeMeters, int duizendsten);
 QString kubiekeMeter();
 
 // The supplier's note of the gas and water exercises: "Het <verbruik> is gedaald van", last
-// year's and this year's use, "<wat> per jaar." on white, and the supplier's name in blue at
-// (afzenderX, 1600).
+// year's and this year's use (from x 2200, or a blank after last year's where that is wider), "<wat> per
+// jaar." on white, and the supplier's name in blue at (afzenderX, 1600).
 void verbruiksbrief(platform::Picture& pic, const QString& verbruik, const QString& vorig, const QString& nu,
                     const QString& wat, double afzenderX, const QString& afzender);

@@ -4,6 +4,9 @@
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 using platform::paletteColor;
 using tekst::getal;
 using tekst::str;
@@ -30,9 +33,11 @@ void B_snel_00_11_click(Oefening& o) {
     pic.setCurrent(1500, 300);
     pic.print(str(n), false);
     macht::exponent(pic, "2", {300, 20, 200, 12});
+    // The answer comes just behind the "=", measured in the picture's font.
+    const int achterIs = std::max(2550, static_cast<int>(std::ceil(pic.currentX() + pic.textWidth("  = "))));
     pic.print("  = ");
 
     o.uitlegtekst[1] = "De uitkomst vind je door" + str(n) + " x" + str(n) + " te doen.";
     o.uitlegtekst[2] = "Dus:" + str(n) + " x" + str(n) + " = " + o.antwoord1 + ".";
-    o.uitlegscript[1] = "PRINT_2550_300_15_20_" + o.antwoord1;
+    o.uitlegscript[1] = "PRINT_" + getal(achterIs) + "_300_15_20_" + o.antwoord1;
 }

@@ -3,6 +3,9 @@
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 using platform::paletteColor;
 using tekst::getal;
 using tekst::str;
@@ -67,6 +70,9 @@ void L_volgorde_00_11_click(Oefening& o) {
                           " - " + sa + " + " + sd + " ="};
     pic.print(voor[variant], false);
     macht::exponent(pic, getal(c), {800, 20, 700, 12});
+    // The answer comes a blank behind the "=", measured in the picture's font.
+    const int achterIs =
+        std::max(3860, static_cast<int>(std::ceil(pic.currentX() + pic.textWidth(na[variant] + " "))));
     pic.print(na[variant]);
 
     const QString sp = str(p), sr = getal(r);
@@ -89,5 +95,5 @@ void L_volgorde_00_11_click(Oefening& o) {
         o.hulptekst2 = {"Eerst moet je de macht in die som uitrekenen,",
                         "want machtsverheffen gaat " + voorAlles, "alles..."};
     }
-    o.uitlegscript[1] = "PRINT_3860_800_2_20_" + getal(r);
+    o.uitlegscript[1] = "PRINT_" + getal(achterIs) + "_800_2_20_" + getal(r);
 }

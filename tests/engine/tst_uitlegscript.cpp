@@ -14,6 +14,8 @@ class TestUitlegscript : public QObject {
     Q_OBJECT
   private slots:
     void printKeepsBlanksAndUnderscores();
+    void printInTheBackgroundColourLeavesNoTrace_data();
+    void printInTheBackgroundColourLeavesNoTrace();
     void settingsStayForLaterLines();
     void lineBoxes_data();
     void lineBoxes();
@@ -30,6 +32,7 @@ class TestUitlegscript : public QObject {
 
 void TestUitlegscript::printKeepsBlanksAndUnderscores() {
     Picture p;
+    p.setBackColor(paletteColor(1));
     QVERIFY(tekenopdracht("PRINT_1400_1350_15_12_+           =            =            =", p));
     QCOMPARE(p.texts(), QStringList{"+           =            =            ="});
     QVERIFY(tekenopdracht("PRINT_10_20_0_8_a_b c", p));
@@ -38,6 +41,46 @@ void TestUitlegscript::printKeepsBlanksAndUnderscores() {
     QCOMPARE(first.p1, QPointF(1400, 1350));
     QCOMPARE(first.color, paletteColor(15));
     QCOMPARE(first.fontSize, 12.0);
+}
+
+void TestUitlegscript::printInTheBackgroundColourLeavesNoTrace_data() {
+    QTest::addColumn<int>("achtergrond");
+    QTest::addColumn<QString>("stippen"); // what the question printed in yellow
+    QTest::addColumn<double>("grootte");  // in this size
+    QTest::addColumn<QPointF>("plek");    // at this place
+    QTest::addColumn<QString>("regel");   // the explanation line that covers them
+    QTest::newRow("two dots on blue") << 1 << ".." << 20.0 << QPointF(2450, 450) << "PRINT_2450_450_1_20_..";
+    QTest::newRow("one dot on light red")
+        << 12 << "." << 15.0 << QPointF(2540, 700) << "PRINT_2540_700_12_15_.";
+    QTest::newRow("a larger dot under two smaller ones")
+        << 2 << "." << 21.0 << QPointF(2420, 470) << "PRINT_2420_470_2_20_..";
+}
+
+void TestUitlegscript::printInTheBackgroundColourLeavesNoTrace() {
+    // Printed over themselves in the background colour, smoothed glyphs leave a faint outline.
+    QFETCH(int, achtergrond);
+    QFETCH(QString, stippen);
+    QFETCH(double, grootte);
+    QFETCH(QPointF, plek);
+    QFETCH(QString, regel);
+    Picture p;
+    p.setBackColor(paletteColor(achtergrond));
+    p.setForeColor(paletteColor(14));
+    p.setFontSize(grootte);
+    p.setCurrent(plek.x(), plek.y());
+    p.print(stippen);
+    p.setDrawWidth(2);
+    QVERIFY(tekenopdracht(regel, p));
+    QCOMPARE(p.texts().last(), regel.section('_', 5));
+    QCOMPARE(p.drawWidth(), 2);
+    for (double schaal : {2.0 / 15, 1.0 / 3}) {
+        const QImage beeld = p.render(schaal).convertToFormat(QImage::Format_RGB32);
+        int spoor = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                spoor += beeld.pixel(x, y) != paletteColor(achtergrond).rgb();
+        QCOMPARE(spoor, 0);
+    }
 }
 
 void TestUitlegscript::settingsStayForLaterLines() {

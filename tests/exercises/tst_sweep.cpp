@@ -74,23 +74,16 @@ const QHash<QString, Uitzondering> bedoeld{
     // A slanted fraction: numerator and denominator lean against the slash, inside the corners
     // of its box where its stroke does not run.
     {QStringLiteral("M_dichtst_bij_11_06_click"), {Overdruk, "numerator and denominator lean on the slash"}},
+    // A thousand marks, the bacteria, sprinkled at random over the picture and up to x 5500.
+    {QStringLiteral("M_bacterie_00_11_click"),
+     {Overdruk | Rand, "marks sprinkled at random, past the right edge"}},
 };
 
 // TEMPORARY, mended elsewhere: generators whose texts are being set apart in another line of
 // work (fractions and tasks). This table empties as they are mended; nothing new goes in.
 const QHash<QString, Uitzondering> elders{
-    {QStringLiteral("B_snel_00_11_click"), {Overdruk, "the answer on the \"=\""}},
-    {QStringLiteral("L_volgorde_00_11_click"), {Overdruk, "the answer touches the \"=\""}},
     {QStringLiteral("L_korter_00_11_click"), {Overdruk, "exponent against the \"x  6\""}},
     {QStringLiteral("M_bloembollen_00_11_click"), {Overdruk, "exponent against the \"(4\""}},
-    {QStringLiteral("M_fabriekshal_00_11_click"), {Overdruk, "the base on the row label"}},
-    {QStringLiteral("M_bacterie_00_11_click"),
-     {Overdruk | Rand, "sprinkled marks on one another and past the right edge"}},
-    {QStringLiteral("Z_delen_03_14_click"), {Overdruk, "bars and signs beside their numbers"}},
-    {QStringLiteral("Z_vermenigvuldigen_03_14_click"), {Overdruk, "bars and signs beside their numbers"}},
-    {QStringLiteral("L_optellen_03_14_click"), {Overdruk, "\"=\" on two-digit whole parts"}},
-    {QStringLiteral("M_aftrekken_03_14_click"), {Overdruk, "\"=\" on two-digit whole parts"}},
-    {QStringLiteral("L_helen_maken_03_03_click"), {Overdruk, "a covered dot stays beside the number"}},
 };
 
 // How close two texts' ink may come side by side (twips): a pixel of the original screen apart,
@@ -143,19 +136,39 @@ std::vector<Gedrukt> zichtbareTeksten(const platform::Picture& plaatje) {
                                item.fillColor, nr});
         } else if (item.kind == PictureItem::Kind::Text ||
                    (item.kind == PictureItem::Kind::Points && !item.text.isEmpty() && item.dots)) {
-            const auto zet = [&](QPointF at, const QColor& kleur) {
-                const QRectF inkt = platform::Picture::textInk(item, at);
+            const auto zet = [&](const PictureItem& tekst, QPointF at, const QColor& kleur) {
+                const QRectF inkt = platform::Picture::textInk(tekst, at);
                 if (inkt.isEmpty()) return;
                 if (kleur == onder(inkt, nr))
                     vlakken.push_back({inkt, kleur, nr});
                 else
-                    teksten.push_back({{inkt, item.text}, kleur, nr});
+                    teksten.push_back({{inkt, tekst.text}, kleur, nr});
             };
-            if (item.kind == PictureItem::Kind::Text)
-                zet(item.p1, item.color);
-            else
+            if (item.kind == PictureItem::Kind::Text && item.underline) {
+                zet(item, item.p1, item.color); // the underline runs on under the blanks
+            } else if (item.kind == PictureItem::Kind::Text) {
+                // Word by word: a row of signs set apart by blanks ("+     =     =") stands
+                // between the numbers it joins, each sign with its own ink.
+                platform::Picture::TextMeasure& maat =
+                    platform::Picture::textMeasure(item.fontSize, item.bold, item.italic);
+                for (qsizetype begin = 0; begin < item.text.size();) {
+                    if (item.text[begin] == QLatin1Char(' ')) {
+                        ++begin;
+                        continue;
+                    }
+                    qsizetype eind = begin;
+                    while (eind < item.text.size() && item.text[eind] != QLatin1Char(' '))
+                        ++eind;
+                    PictureItem woord = item;
+                    woord.text = item.text.mid(begin, eind - begin);
+                    zet(begin == 0 && eind == item.text.size() ? item : woord,
+                        item.p1 + QPointF(maat.width(item.text.left(begin)), 0), item.color);
+                    begin = eind;
+                }
+            } else {
                 for (const platform::Spot& dot : *item.dots)
-                    zet(dot.at, dot.color);
+                    zet(item, dot.at, dot.color);
+            }
         }
     }
     std::vector<Gedrukt> zichtbaar;

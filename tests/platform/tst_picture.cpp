@@ -483,6 +483,44 @@ class TestPicture : public QObject {
         QCOMPARE(inkIn(image, QRect(0, 0, image.width(), 34)), 0);
     }
 
+    // A filled box without width is a line and keeps the draw style; one with an area is filled
+    // whole whatever the style.
+    void filledBoxDrawStyles_data() {
+        QTest::addColumn<double>("breedte");
+        QTest::addColumn<double>("hoogte");
+        QTest::addColumn<int>("drawWidth");
+        QTest::addColumn<int>("drawStyle");
+        QTest::addColumn<bool>("gaps");
+        QTest::newRow("no width, dotted") << 0.0 << 1200.0 << 1 << int(Dot) << true;
+        QTest::newRow("no height, dotted") << 1200.0 << 0.0 << 1 << int(Dot) << true;
+        QTest::newRow("no width, dashed") << 0.0 << 1200.0 << 1 << int(Dash) << true;
+        QTest::newRow("no width, solid") << 0.0 << 1200.0 << 1 << int(Solid) << false;
+        QTest::newRow("no width, dotted at width 2 is solid") << 0.0 << 1200.0 << 2 << int(Dot) << false;
+        QTest::newRow("one twip high, dashed") << 1200.0 << 1.0 << 1 << int(Dash) << false;
+        QTest::newRow("an area, dashed") << 1200.0 << 600.0 << 1 << int(Dash) << false;
+    }
+
+    void filledBoxDrawStyles() {
+        QFETCH(double, breedte);
+        QFETCH(double, hoogte);
+        QFETCH(int, drawWidth);
+        QFETCH(int, drawStyle);
+        QFETCH(bool, gaps);
+        Picture p;
+        p.setDrawWidth(drawWidth);
+        p.setDrawStyle(drawStyle);
+        p.lineStep(1500, 600, breedte, hoogte, Qt::black, Box::Filled);
+        const QImage image = p.render(onePixel);
+        // Along the box's first edge, from (1500, 600): pixel 100, 40.
+        const bool staand = breedte == 0;
+        const int lengte = qRound((staand ? hoogte : breedte) / 15) - 2;
+        int ink = 0;
+        for (int i = 1; i <= lengte; ++i)
+            if (inkIn(image, staand ? QRect(99, 40 + i, 3, 1) : QRect(100 + i, 39, 1, 3)) > 0) ++ink;
+        QVERIFY(ink > 0);
+        QCOMPARE(ink < lengte, gaps);
+    }
+
     void penWidthGrowsWithScale_data() {
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("pixels");

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "uitleginkt.h"
 
 #include "platform/palette.h"
 
@@ -34,6 +35,8 @@ class TestAftrekken : public QObject {
     void redraws_data();
     void redraws();
     void picture();
+    void signsStandBetweenNumbers_data();
+    void signsStandBetweenNumbers();
     void hints_data();
     void hints();
     void niveauWraps();
@@ -53,9 +56,9 @@ void TestAftrekken::workedExample() {
                                                 "gemaakt, afgetrokken en vereenvoudigd.", " ",
                                                 "Welke streepbreuk moet op de", "stippeltjes staan?"}));
     QCOMPARE(regels(o.uitlegscript),
-             (QStringList{"BREUK1_200_1400_12_5_6", "BREUK1_1100_1400_4_1_2", "BREUK1_2000_1400_12_5_6",
-                          "BREUK1_2900_1400_4_3_6", "BREUK1_3800_1400_8_2_6", "BREUK1_4700_1400_8_1_3",
-                          "PRINT_900_1350_15_12_-             =             -             =             ="}));
+             (QStringList{"BREUK1_200_1400_12_5_6", "BREUK1_1032_1400_4_1_2", "BREUK1_2054_1400_12_5_6",
+                          "BREUK1_2986_1400_4_3_6", "BREUK1_3993_1400_8_2_6", "BREUK1_4833_1400_8_1_3",
+                          "PRINT_799_1350_15_12_-             =             -             =             ="}));
     QCOMPARE(regels(o.uitlegtekst),
              (QStringList{"Kijk hierboven...", "Maak van de noemers eerst 6, zodat je ze",
                           "makkelijk kunt aftrekken. Trek de helen van elkaar af,",
@@ -87,7 +90,7 @@ void TestAftrekken::wrongAnswers() {
     QVERIFY(!run.random.ranOut());
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(antwoorden(run.o), verwacht);
-    QCOMPARE(run.o.uitlegscript[6], QString("BREUK1_4700_1400_9_2_5"));
+    QCOMPARE(run.o.uitlegscript[6], QString("BREUK1_4833_1400_9_2_5"));
 }
 
 void TestAftrekken::redraws_data() {
@@ -132,6 +135,24 @@ void TestAftrekken::picture() {
     }
     QCOMPARE(teksten, plaatsen);
     QCOMPARE(streepjes, (QList<QPointF>{{800, 530}, {1200, 530}, {2550, 530}, {2950, 530}}));
+}
+
+void TestAftrekken::signsStandBetweenNumbers_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::newRow("worked example") << voorbeeld();
+    QTest::newRow("two-digit fractions")
+        << pass(12, 11, 15, 3, 2, 6) + QList<float>{omlaag, omlaag, omlaag, omlaag};
+}
+
+void TestAftrekken::signsStandBetweenNumbers() {
+    // The row of signs printed in our font is wider than the numbers' places allowed: the numbers
+    // follow the signs, and the row moves left so that the last number stays on the picture.
+    QFETCH(QList<float>, draws);
+    ScriptedRun run(draws, 1);
+    run.run(&M_aftrekken_03_14_click);
+    QCOMPARE(run.random.remaining(), 0);
+    const QStringList script = regels(run.o.uitlegscript);
+    controleerTekensTussenGetallen(script.mid(0, 6), script[6], run.plaatje.width());
 }
 
 void TestAftrekken::hints_data() {
@@ -188,6 +209,8 @@ void TestAftrekken::sweepAllVariants() {
             QVERIFY2(n >= 1 && n < m && n * q != p * m, qPrintable(o.antwoord(i)));
             QVERIFY(qAbs(n - p) <= 1 && qAbs(m - q) <= 1);
         }
+        const QStringList script = regels(o.uitlegscript);
+        controleerTekensTussenGetallen(script.mid(0, 6), script[6], o.plaatje.width());
     };
     sweep(&M_aftrekken_03_14_click, 2, opties);
 }

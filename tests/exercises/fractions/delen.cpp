@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "uitleginkt.h"
 
 #include "exercises/common/tekst.h"
 
@@ -47,6 +48,8 @@ class TestDelen : public QObject {
     void placesByColour_data();
     void placesByColour();
     void threeDigitDenominator();
+    void barsStandOverTheirNumbers_data();
+    void barsStandOverTheirNumbers();
     void redraws_data();
     void redraws();
     void operation();
@@ -70,11 +73,11 @@ void TestDelen::workedExample() {
                           "Slechts " + tekst::een() + " van de", "gegeven uitkomsten is goed.",
                           "Welke is dat?", "Kies de juiste kleur."}));
     QCOMPARE(regels(o.uitlegscript),
-             (QStringList{"LINE_3000_0_2380_2130_1_BF_1", "BREUK1_4300_1400_2_5_6",
-                          "TELLERSNOEMERS_550_1250_17_1360_1250_3_2050_1250_17_2860_1250_2_3550_1250_17",
-                          "TELLERSNOEMERS_610_1650_4_1360_1650_2_2110_1650_4_2860_1650_3_3610_1650_6",
+             (QStringList{"LINE_3000_0_2380_2130_1_BF_1", "BREUK1_4531_1400_2_5_6",
+                          "TELLERSNOEMERS_578_1250_17_1438_1250_3_2269_1250_17_3112_1250_2_3861_1250_17",
+                          "TELLERSNOEMERS_638_1650_4_1438_1650_2_2329_1650_4_3112_1650_3_3921_1650_6",
                           "PRINT_520_1350_15_15_---  :   ---  =   ---  x  ---  =  ---   =",
-                          "DOORSTREPEN_2050_1750_2110_1850_2", "DOORSTREPEN_2800_1350_2860_1050_1"}));
+                          "DOORSTREPEN_2269_1750_2329_1850_2", "DOORSTREPEN_3052_1350_3112_1050_1"}));
     QCOMPARE(o.uitlegscript[5], "PRINT_520_1350_15_15_---" + QString(2, ' ') + ":" + QString(3, ' ') + "---" +
                                     QString(2, ' ') + "=" + QString(3, ' ') + "---" + QString(2, ' ') + "x" +
                                     QString(2, ' ') + "---" + QString(2, ' ') + "=" + QString(2, ' ') +
@@ -163,9 +166,9 @@ void TestDelen::threeDigitDenominator() {
     ScriptedRun run(pass(8, 4, 11, 3, 3, 5) + QList<float>{plus, plus, trekVoor(4, 1, 4)}, 1);
     run.run(&Z_delen_03_14_click);
     QCOMPARE(run.random.remaining(), 0);
-    QCOMPARE(run.o.uitlegscript[2], QString("BREUK1_4300_1400_2_32_99"));
-    QCOMPARE(run.o.uitlegscript[6], QString("DOORSTREPEN_2050_1350_2050_1050_46"));
-    QCOMPARE(run.o.uitlegscript[7], QString("DOORSTREPEN_2800_1750_2800_1850_9"));
+    QCOMPARE(run.o.uitlegscript[2], QString("BREUK1_4531_1400_2_32_99"));
+    QCOMPARE(run.o.uitlegscript[6], QString("DOORSTREPEN_2269_1350_2269_1050_46"));
+    QCOMPARE(run.o.uitlegscript[7], QString("DOORSTREPEN_3052_1750_3052_1850_9"));
     // goedepositie 4: c4 = 3 33/100 at place 1 (yellow, 4500, 200), c1 at place 4 (3000, 1700).
     const auto& items = run.plaatje.items();
     QCOMPARE(items[10].text, QString("3"));
@@ -175,6 +178,24 @@ void TestDelen::threeDigitDenominator() {
     QCOMPARE(items[22].text, QString("2"));
     QCOMPARE(items[25].text, QString("99"));
     QCOMPARE(items[25].p1, QPointF(3000 + 200, 1850));
+}
+
+void TestDelen::barsStandOverTheirNumbers_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::newRow("worked example") << voorbeeld(plus, min, 1);
+    QTest::newRow("three-digit numerator")
+        << pass(8, 4, 11, 3, 3, 5) + QList<float>{plus, plus, trekVoor(4, 1, 4)};
+}
+
+void TestDelen::barsStandOverTheirNumbers() {
+    // The row of bars printed in our font is wider than the columns' places allowed: the columns
+    // follow the bars, so no bar stands beside its numbers, and the quotient follows the last "="
+    // instead of being crossed by it.
+    QFETCH(QList<float>, draws);
+    ScriptedRun run(draws, 1);
+    run.run(&Z_delen_03_14_click);
+    QCOMPARE(run.random.remaining(), 0);
+    controleerStreepjes(regels(run.o.uitlegscript), run.plaatje.width());
 }
 
 void TestDelen::redraws_data() {
@@ -193,7 +214,7 @@ void TestDelen::redraws() {
     QVERIFY(!run.random.ranOut());
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(run.random.reseeds(), 3);
-    QCOMPARE(run.o.uitlegscript[2], QString("BREUK1_4300_1400_2_5_6"));
+    QCOMPARE(run.o.uitlegscript[2], QString("BREUK1_4531_1400_2_5_6"));
 }
 
 void TestDelen::operation() {
@@ -273,6 +294,7 @@ void TestDelen::sweepAllVariants() {
         QCOMPARE(teksten[8 + 3 * (k - 1)], QString::number(W));
         QCOMPARE(teksten[9 + 3 * (k - 1)], QString::number(R));
         QCOMPARE(teksten[10 + 3 * (k - 1)], QString::number(M));
+        controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
     };
     sweep(&Z_delen_03_14_click, 2, opties);
 }

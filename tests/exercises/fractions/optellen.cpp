@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "uitleginkt.h"
 
 #include "platform/palette.h"
 
@@ -24,6 +25,8 @@ class TestOptellen : public QObject {
     void redraws_data();
     void redraws();
     void explanation();
+    void signsStandBetweenNumbers_data();
+    void signsStandBetweenNumbers();
     void picture_data();
     void picture();
     void comments_data();
@@ -38,22 +41,22 @@ void TestOptellen::sums_data() {
     QTest::addColumn<QStringList>("script");
 
     QTest::newRow("2 5/6 + 3 2/3") << pass(2, 5, 6, 3, 2, 3) << QStringList{"1/2", "3/6", "9/6", "3/2"}
-                                   << QStringList{"BREUK1_700_1400_2_5_6", "BREUK1_1550_1400_3_4_6",
-                                                  "BREUK1_2400_1400_5_9_6", "BREUK1_3250_1400_6_3_6",
-                                                  "BREUK1_4100_1400_6_1_2"};
+                                   << QStringList{"BREUK1_700_1400_2_5_6", "BREUK1_1627_1400_3_4_6",
+                                                  "BREUK1_2534_1400_5_9_6", "BREUK1_3474_1400_6_3_6",
+                                                  "BREUK1_4281_1400_6_1_2"};
     // The second denominator is compared before it is simplified: 6/8 may follow 3/4.
     QTest::newRow("3/4 + drawn 6/8") << pass(1, 3, 4, 1, 6, 8) << QStringList{"1/2", "2/4", "6/4", "3/2"}
-                                     << QStringList{"BREUK1_700_1400_1_3_4", "BREUK1_1550_1400_1_3_4",
-                                                    "BREUK1_2400_1400_2_6_4", "BREUK1_3250_1400_3_2_4",
-                                                    "BREUK1_4100_1400_3_1_2"};
+                                     << QStringList{"BREUK1_700_1400_1_3_4", "BREUK1_1627_1400_1_3_4",
+                                                    "BREUK1_2534_1400_2_6_4", "BREUK1_3474_1400_3_2_4",
+                                                    "BREUK1_4281_1400_3_1_2"};
     QTest::newRow("drawn 4/6 + 5/6") << pass(8, 4, 6, 8, 5, 6) << QStringList{"1/2", "3/6", "9/6", "3/2"}
-                                     << QStringList{"BREUK1_700_1400_8_4_6", "BREUK1_1550_1400_8_5_6",
-                                                    "BREUK1_2400_1400_16_9_6", "BREUK1_3250_1400_17_3_6",
-                                                    "BREUK1_4100_1400_17_1_2"};
+                                     << QStringList{"BREUK1_700_1400_8_4_6", "BREUK1_1627_1400_8_5_6",
+                                                    "BREUK1_2549_1400_16_9_6", "BREUK1_3489_1400_17_3_6",
+                                                    "BREUK1_4361_1400_17_1_2"};
     QTest::newRow("5/6 + 9/10, L 30")
         << pass(4, 5, 6, 2, 9, 10) << QStringList{"11/15", "22/30", "52/30", "26/15"}
-        << QStringList{"BREUK1_700_1400_4_25_30", "BREUK1_1550_1400_2_27_30", "BREUK1_2400_1400_6_52_30",
-                       "BREUK1_3250_1400_7_22_30", "BREUK1_4100_1400_7_11_15"};
+        << QStringList{"BREUK1_700_1400_4_25_30", "BREUK1_1627_1400_2_27_30", "BREUK1_2534_1400_6_52_30",
+                       "BREUK1_3474_1400_7_22_30", "BREUK1_4281_1400_7_11_15"};
 }
 
 void TestOptellen::sums() {
@@ -108,6 +111,24 @@ void TestOptellen::explanation() {
     QCOMPARE(regels(o.hulptekst2), QStringList());
     QCOMPARE(o.tijdslimiet, qint16(0));
     QCOMPARE(o.antwoordmodus, QString(" "));
+}
+
+void TestOptellen::signsStandBetweenNumbers_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::newRow("one-digit whole parts") << pass(2, 5, 6, 3, 2, 3);
+    QTest::newRow("two-digit whole parts from the third number on") << pass(8, 4, 6, 8, 5, 6);
+    QTest::newRow("two-digit fractions, W 13") << pass(7, 11, 14, 5, 9, 10);
+}
+
+void TestOptellen::signsStandBetweenNumbers() {
+    // The row of signs printed in our font is wider than the numbers' places allowed: the numbers
+    // follow the signs, so no "=" lands on a two-digit whole part.
+    QFETCH(QList<float>, draws);
+    ScriptedRun run(draws, 1);
+    run.run(&L_optellen_03_14_click);
+    QCOMPARE(run.random.remaining(), 0);
+    const QStringList script = regels(run.o.uitlegscript);
+    controleerTekensTussenGetallen(script.mid(0, 5), script[5], run.plaatje.width());
 }
 
 void TestOptellen::picture_data() {
@@ -211,6 +232,8 @@ void TestOptellen::sweepAllVariants() {
         QCOMPARE(o.antwoord1, QString("%1/%2").arg(p).arg(q));
         const int W = f[3][3].toInt();
         QVERIFY(W >= 3 && W <= 17);
+        const QStringList script = regels(o.uitlegscript);
+        controleerTekensTussenGetallen(script.mid(0, 5), script[5], o.plaatje.width());
     };
     sweep(&L_optellen_03_14_click, 3, opties);
 }

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "uitleginkt.h"
 
 #include "exercises/common/tekst.h"
 
@@ -35,6 +36,8 @@ class TestVermenigvuldigen : public QObject {
     void candidates_data();
     void candidates();
     void otherPairCancels();
+    void barsStandOverTheirNumbers_data();
+    void barsStandOverTheirNumbers();
     void redraws_data();
     void redraws();
     void hints_data();
@@ -56,11 +59,11 @@ void TestVermenigvuldigen::workedExample() {
     QCOMPARE(o.vraagtekst[3], "Slechts " + tekst::een() + " van de");
     QCOMPARE(o.vraagtekst[6], QString("Kies de juiste kleur."));
     QCOMPARE(regels(o.uitlegscript),
-             (QStringList{"LINE_3000_0_2380_2130_1_BF_1", "BREUK1_4300_1400_4_1_4",
-                          "TELLERSNOEMERS_610_1250_3_1300_1250_17_2110_1250_1_2800_1250_17_3550_1250_17",
-                          "TELLERSNOEMERS_610_1650_2_1360_1650_6_2110_1650_2_2860_1650_2_3610_1650_4",
+             (QStringList{"LINE_3000_0_2380_2130_1_BF_1", "BREUK1_4515_1400_4_1_4",
+                          "TELLERSNOEMERS_638_1250_3_1361_1250_17_2229_1250_1_3036_1250_17_3844_1250_17",
+                          "TELLERSNOEMERS_638_1650_2_1421_1650_6_2229_1650_2_3096_1650_2_3904_1650_4",
                           "PRINT_520_1350_15_15_---  x  ---  =  ---  x   ---  =  ---   =",
-                          "DOORSTREPEN_550_1350_610_1050_1", "DOORSTREPEN_1300_1750_1360_1850_2"}));
+                          "DOORSTREPEN_578_1350_638_1050_1", "DOORSTREPEN_1361_1750_1421_1850_2"}));
     QCOMPARE(regels(o.uitlegtekst),
              (QStringList{"Kijk hierboven...", "Maak er eerst twee echte streepbreuken van en kijk dan",
                           "of je al kunt vereenvoudigen (rode streepjes).",
@@ -96,13 +99,30 @@ void TestVermenigvuldigen::otherPairCancels() {
     run.run(&Z_vermenigvuldigen_03_14_click);
     QCOMPARE(run.random.remaining(), 0);
     const Oefening& o = run.o;
-    QCOMPARE(o.uitlegscript[2], QString("BREUK1_4300_1400_4_1_4"));
+    QCOMPARE(o.uitlegscript[2], QString("BREUK1_4515_1400_4_1_4"));
     QCOMPARE(o.uitlegscript[3],
-             QString("TELLERSNOEMERS_550_1250_17_1360_1250_3_2050_1250_17_2860_1250_1_3550_1250_17"));
+             QString("TELLERSNOEMERS_578_1250_17_1421_1250_3_2169_1250_17_3096_1250_1_3844_1250_17"));
     QCOMPARE(o.uitlegscript[4],
-             QString("TELLERSNOEMERS_610_1650_6_1360_1650_2_2110_1650_2_2860_1650_2_3610_1650_4"));
-    QCOMPARE(o.uitlegscript[6], QString("DOORSTREPEN_550_1750_610_1850_2"));
-    QCOMPARE(o.uitlegscript[7], QString("DOORSTREPEN_1300_1350_1360_1050_1"));
+             QString("TELLERSNOEMERS_638_1650_6_1421_1650_2_2229_1650_2_3096_1650_2_3904_1650_4"));
+    QCOMPARE(o.uitlegscript[6], QString("DOORSTREPEN_578_1750_638_1850_2"));
+    QCOMPARE(o.uitlegscript[7], QString("DOORSTREPEN_1361_1350_1421_1050_1"));
+}
+
+void TestVermenigvuldigen::barsStandOverTheirNumbers_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::newRow("worked example") << voorbeeld(min, plus, 3);
+    QTest::newRow("the other pair cancels")
+        << pass(2, 5, 6, 1, 1, 2) + QList<float>{plus, plus, trekVoor(4, 1, 1)};
+}
+
+void TestVermenigvuldigen::barsStandOverTheirNumbers() {
+    // The row of bars printed in our font is wider than the columns' places allowed: the columns
+    // follow the bars, and the product follows the last "=".
+    QFETCH(QList<float>, draws);
+    ScriptedRun run(draws, 1);
+    run.run(&Z_vermenigvuldigen_03_14_click);
+    QCOMPARE(run.random.remaining(), 0);
+    controleerStreepjes(regels(run.o.uitlegscript), run.plaatje.width());
 }
 
 void TestVermenigvuldigen::redraws_data() {
@@ -121,7 +141,7 @@ void TestVermenigvuldigen::redraws() {
     QVERIFY(!run.random.ranOut());
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(run.random.reseeds(), 4);
-    QCOMPARE(run.o.uitlegscript[2], QString("BREUK1_4300_1400_4_1_4"));
+    QCOMPARE(run.o.uitlegscript[2], QString("BREUK1_4515_1400_4_1_4"));
 }
 
 void TestVermenigvuldigen::hints_data() {
@@ -176,6 +196,7 @@ void TestVermenigvuldigen::sweepAllVariants() {
         const int k = o.goedepositie;
         QCOMPARE(teksten[8 + 3 * (k - 1)] + " " + teksten[9 + 3 * (k - 1)] + "/" + teksten[10 + 3 * (k - 1)],
                  QString("%1 %2/%3").arg(W).arg(R).arg(M));
+        controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
     };
     sweep(&Z_vermenigvuldigen_03_14_click, 2, opties);
 }

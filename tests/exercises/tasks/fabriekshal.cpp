@@ -1,6 +1,7 @@
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ class TestFabriekshal : public QObject {
     void workedExample();
     void amounts_data();
     void amounts();
+    void rowsStayClear_data();
+    void rowsStayClear();
 };
 
 void TestFabriekshal::workedExample() {
@@ -48,9 +51,9 @@ void TestFabriekshal::workedExample() {
                                               "Mevr. Kloe..... |12|2|" + tussen + "600|",
                                               "Mevr. Zwerk.... |2|12|" + tussen + "600|"}));
     const auto& items = run.plaatje.items();
-    QCOMPARE(items[1].p1, QPointF(2100, 300));
+    QCOMPARE(items[1].p1, QPointF(2445, 300)); // a blank after the widest label
     QCOMPARE(items[2].p1.y(), 200.0);
-    QCOMPARE(items[3].p1, QPointF(2550, 300));
+    QCOMPARE(items[3].p1, QPointF(2895, 300)); // moved as far as the bases
     QCOMPARE(antwoorden(o), (QStringList{"hr. Tiggel", "hr. van Wamm", "mevr. Kloe", "mevr. Zwerk"}));
     QCOMPARE(o.goedepositie, qint16(1));
     QCOMPARE(regels(o.uitlegtekst),
@@ -94,6 +97,27 @@ void TestFabriekshal::amounts() {
     QVERIFY2(r[0].endsWith(" |" + fout + "|"), qPrintable(r[0]));
     QVERIFY2(r[0].contains("|2|" + QString::number(a) + "|"), qPrintable(r[0]));
     QCOMPARE(run.o.uitlegtekst[5], "uitkomst: " + euro + " " + kosten + ".");
+}
+
+void TestFabriekshal::rowsStayClear_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("g");
+    QTest::newRow("variant 1, a 9") << 1 << 9 << 1;
+    QTest::newRow("variant 2, a 12") << 2 << 12 << 2;
+    QTest::newRow("variant 4, a 24, g 3") << 4 << 24 << 3;
+    QTest::newRow("variant 4, a 24, g 4") << 4 << 24 << 4;
+}
+
+void TestFabriekshal::rowsStayClear() {
+    // "Hr. van Wamm... " printed in our font reaches past 2100, where the bases used to begin.
+    QFETCH(int, niveau);
+    QFETCH(int, a);
+    QFETCH(int, g);
+    ScriptedRun run(trekking(niveau, a, 49, g), niveau);
+    run.run(&M_fabriekshal_00_11_click);
+    QCOMPARE(run.random.remaining(), 0);
+    controleerRijen(run.plaatje);
 }
 
 GENERATOR_TEST(TestFabriekshal)

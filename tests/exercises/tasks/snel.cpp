@@ -1,5 +1,6 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
+#include "inkt.h"
 #include "platform/palette.h"
 
 class TestSnel : public QObject {
@@ -8,6 +9,8 @@ class TestSnel : public QObject {
     void squares_data();
     void squares();
     void explanationAndPicture();
+    void answerBehindEquals_data();
+    void answerBehindEquals();
 };
 
 void TestSnel::squares_data() {
@@ -62,6 +65,33 @@ void TestSnel::explanationAndPicture() {
     QCOMPARE(items[2].text, QString("  = "));
     QCOMPARE(items[2].p1.y(), 300.0);
     QCOMPARE(run.plaatje.backColor(), platform::paletteColor(0));
+}
+
+void TestSnel::answerBehindEquals_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("x"); // where the answer is printed
+    QTest::newRow("n 7: at the place given") << 1 << 7 << 2550;
+    QTest::newRow("n 10: behind the wider sum") << 2 << 10 << -1;
+    QTest::newRow("n 15") << 3 << 15 << -1;
+}
+
+void TestSnel::answerBehindEquals() {
+    // From n = 10 on the sum printed in our font reaches past 2550, where the answer used to be
+    // printed on the "=".
+    QFETCH(int, niveau);
+    QFETCH(int, n);
+    static constexpr int begin[] = {0, 4, 8, 12};
+    ScriptedRun run({trekVoor(4, begin[niveau], n), 0.1f, 0.1f, 0.1f}, niveau);
+    run.run(&B_snel_00_11_click);
+    QCOMPARE(run.random.remaining(), 0);
+    const platform::PictureItem& is = run.plaatje.items().back();
+    QCOMPARE(is.text, QString("  = "));
+    const QString regel = run.o.uitlegscript[1];
+    QCOMPARE(regel.section('_', 5), run.o.antwoord1);
+    QFETCH(int, x);
+    if (x >= 0) QCOMPARE(regel.section('_', 1, 1).toInt(), x);
+    controleerAchter(run.plaatje, is, regel);
 }
 
 GENERATOR_TEST(TestSnel)

@@ -1,6 +1,7 @@
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ class TestStroopwafels : public QObject {
     void workedExample();
     void redraws_data();
     void redraws();
+    void rowsStayClear_data();
+    void rowsStayClear();
 };
 
 void TestStroopwafels::workedExample() {
@@ -94,6 +97,27 @@ void TestStroopwafels::redraws() {
     QTEST(run.random.reseeds(), "reseeds");
     QTEST(run.o.antwoord1, "names");
     QTEST(rijen(run.plaatje).first(), "row1");
+}
+
+void TestStroopwafels::rowsStayClear_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::newRow("variant 1, a 7") << 1 << (pass(trekVoor(5, 3, 7), 90, 300) << trekVoor(4, 1, 1));
+    QTest::newRow("variant 2, a 12") << 2
+                                     << (QList<float>{0.9f} + pass(trekVoor(2, 11, 12), 50, 300)
+                                         << trekVoor(4, 1, 3));
+    QTest::newRow("variant 3, a 17") << 3 << (pass(trekVoor(5, 13, 17), 20, 300) << trekVoor(4, 1, 4));
+    QTest::newRow("variant 3, a 13") << 3 << (pass(trekVoor(5, 13, 13), 40, -200) << trekVoor(4, 1, 2));
+}
+
+void TestStroopwafels::rowsStayClear() {
+    // With two-digit bases the powers printed in our font reach the "x" at 2100.
+    QFETCH(int, niveau);
+    QFETCH(QList<float>, draws);
+    ScriptedRun run(draws, niveau);
+    run.run(&M_stroopwafels_00_11_click);
+    QCOMPARE(run.random.remaining(), 0);
+    controleerRijen(run.plaatje);
 }
 
 GENERATOR_TEST(TestStroopwafels)

@@ -1,6 +1,7 @@
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TestVolgorde::workedExample() {
                           "eerst die macht uitrekenen. Uitkomst daarvan: 8.",
                           "Kijk goed of er een 'plus' of een 'min' staat. Dan wordt de",
                           "som dus: 57 + 8 - 23 = 42."}));
-    QCOMPARE(regels(o.uitlegscript), QStringList{"PRINT_3860_800_2_20_42"});
+    QCOMPARE(regels(o.uitlegscript), QStringList{"PRINT_4013_800_2_20_42"});
     const QString oo = tekst::teken(243) + tekst::teken(243);
     QCOMPARE(regels(o.hulptekst1), QStringList{"Kijk wat v" + oo + "r alles gaat."});
 }
@@ -86,6 +87,8 @@ void TestVolgorde::variants() {
     QTEST(teksten(run.plaatje), "picture");
     QTEST(run.o.uitlegtekst[4], "som");
     QCOMPARE(antwoorden(run.o), answers);
+    // The answer stands behind the "=", measured: it used to touch it.
+    controleerAchter(run.plaatje, run.plaatje.items().back(), run.o.uitlegscript[1]);
 }
 
 void TestVolgorde::redraws_data() {

@@ -1,6 +1,7 @@
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
+#include "inkt.h"
 #include "platform/palette.h"
 
 namespace {
@@ -97,12 +98,14 @@ void TestWater2::texts() {
                           "water per jaar.", "De Gemeentelijke Waterleidingen"}));
     const auto& items = run.plaatje.items();
     QCOMPARE(run.plaatje.backColor(), platform::paletteColor(15));
+    // "naar" keeps a blank clear of last year's amount, which in our font reaches past 2200.
     const QList<QPointF> plek{{500, 300}, {500, 650}, {2200, 650}, {500, 1000}, {2200, 1600}};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(items[static_cast<size_t>(i)].p1, plek[i]);
+        if (i != 2) QCOMPARE(items[static_cast<size_t>(i)].p1, plek[i]);
         QCOMPARE(items[static_cast<size_t>(i)].fontSize, i < 4 ? 15.0 : 9.0);
         QCOMPARE(items[static_cast<size_t>(i)].color, platform::paletteColor(i < 4 ? 0 : 1));
     }
+    naarVrij(run.plaatje);
     QCOMPARE(o.tijdslimiet, qint16(0));
     QCOMPARE(o.antwoordmodus, QString(" "));
     QCOMPARE(regels(o.uitlegscript), QStringList{});
@@ -136,6 +139,7 @@ void TestWater2::hints() {
 void TestWater2::sweepArithmetic() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int) {
+        naarVrij(o.plaatje);
         const QStringList note = o.plaatje.texts();
         const auto gebruik = [](QString t) {
             return t.remove("naar ").section(' ', 0, 0).replace(',', '.').toDouble();
