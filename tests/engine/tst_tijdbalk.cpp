@@ -3,7 +3,8 @@
 #include "platform/picture.h"
 #include "platform/twips.h"
 
-#include <QtTest>
+#include <QImage>
+#include <QTest>
 
 using platform::paletteColor;
 

@@ -3,7 +3,7 @@
 #include "exercises/titlelists.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TestTitleLists : public QObject {
     Q_OBJECT

@@ -2,7 +2,9 @@
 
 #include "platform/forms.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 

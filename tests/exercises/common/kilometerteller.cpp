@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace kilometerteller_test {
 
 // Five black wheels on a yellow frame.
 Kilometerteller vijfWielen() {
@@ -28,8 +28,6 @@ Kilometerteller fietsteller(double links) {
             paletteColor(14),
             paletteColor(0)};
 }
-
-} // namespace
 
 class TestKilometerteller : public QObject {
     Q_OBJECT
@@ -117,4 +115,6 @@ void TestKilometerteller::readingLongerThanTheCounterStops() {
 }
 
 GENERATOR_TEST(TestKilometerteller)
+} // namespace kilometerteller_test
+
 #include "kilometerteller.moc"

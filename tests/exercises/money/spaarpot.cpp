@@ -4,9 +4,11 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
+
 using platform::paletteColor;
 
-namespace {
+namespace spaarpot_test {
 
 QList<float> tellingen(std::initializer_list<int> aantallen) {
     QList<float> d;
@@ -21,8 +23,6 @@ QList<float> trekkingen(std::initializer_list<int> aantallen, float naam, QList<
 }
 
 const float laag = 0.2f, hoog = 0.7f;
-
-} // namespace
 
 class TestSpaarpot : public QObject {
     Q_OBJECT
@@ -206,9 +206,6 @@ void TestSpaarpot::niveauWraps() {
 
 void TestSpaarpot::sweepAllVariants() {
     SweepOptions opties;
-    // In our font the third line of nine 50-cent and nine 20-cent coins runs 420 twips past
-    // the right edge, where the picture clips "eurocent.".
-    opties.marge = 500;
     opties.controle = [](const Oefening& o, int) {
         // Every part amount is its count times its unit, and they add up to the right answer.
         static const QRegularExpression deel(QStringLiteral("(\\d) x \\S+ ([\\d,-]+) = \\S+ (\\d+,\\d\\d)"));
@@ -232,4 +229,6 @@ void TestSpaarpot::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSpaarpot)
+} // namespace spaarpot_test
+
 #include "spaarpot.moc"

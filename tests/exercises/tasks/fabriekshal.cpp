@@ -2,7 +2,7 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 
-namespace {
+namespace fabriekshal_test {
 
 QList<float> trekking(int variant, int a, int c, int g) {
     return {trekVoor(5, 5 * variant, a), trekVoor(40, 10, c), trekVoor(4, 1, g)};
@@ -18,8 +18,6 @@ QStringList rijen(const platform::Picture& pic) {
 }
 
 const QString euro = tekst::euro();
-
-} // namespace
 
 class TestFabriekshal : public QObject {
     Q_OBJECT
@@ -97,4 +95,6 @@ void TestFabriekshal::amounts() {
 }
 
 GENERATOR_TEST(TestFabriekshal)
+} // namespace fabriekshal_test
+
 #include "fabriekshal.moc"

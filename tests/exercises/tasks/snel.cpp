@@ -2,6 +2,8 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
+namespace snel_test {
+
 class TestSnel : public QObject {
     Q_OBJECT
   private slots:
@@ -65,4 +67,6 @@ void TestSnel::explanationAndPicture() {
 }
 
 GENERATOR_TEST(TestSnel)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -2,7 +2,7 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 
-namespace {
+namespace stroopwafels_test {
 
 QList<float> pass(float aTrek, int s, int d) {
     return {aTrek, trekVoor(8, 0, s / 10 - 2), trekVoor(11, 0, d / 100 + 5)};
@@ -16,8 +16,6 @@ QStringList rijen(const platform::Picture& pic) {
     }
     return r;
 }
-
-} // namespace
 
 class TestStroopwafels : public QObject {
     Q_OBJECT
@@ -97,4 +95,6 @@ void TestStroopwafels::redraws() {
 }
 
 GENERATOR_TEST(TestStroopwafels)
+} // namespace stroopwafels_test
+
 #include "stroopwafels.moc"

@@ -2,7 +2,7 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 
-namespace {
+namespace volgorde_test {
 
 // One accepted pass: A, B, the exponent's draw when B has one, D, then g after the reseed.
 QList<float> pass(int a, int b, int c, int d, int g) {
@@ -19,8 +19,6 @@ QStringList teksten(const platform::Picture& pic) {
         t << item.text;
     return t;
 }
-
-} // namespace
 
 class TestVolgorde : public QObject {
     Q_OBJECT
@@ -134,4 +132,6 @@ void TestVolgorde::hintsInEveryVariant() {
 }
 
 GENERATOR_TEST(TestVolgorde)
+} // namespace volgorde_test
+
 #include "volgorde.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace boeken_test {
 
 const float laag = 0.2f, hoog = 0.7f; // a wrong day below or above the right one
 const float meisje = 0.5f, jongen = 0.51f;
@@ -13,8 +13,6 @@ const float meisje = 0.5f, jongen = 0.51f;
 QList<float> datum(int maand, int dag) {
     return {trekVoor(10, 1, maand), trekVoor(15, 1, dag)};
 }
-
-} // namespace
 
 class TestBoeken : public QObject {
     Q_OBJECT
@@ -252,4 +250,6 @@ void TestBoeken::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBoeken)
+} // namespace boeken_test
+
 #include "boeken.moc"

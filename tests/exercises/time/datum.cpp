@@ -5,7 +5,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace datum_test {
 
 float dag(int variant, int d) {
     return variant == 1 ? trekVoor(19, 10, d) : trekVoor(9, 1, d);
@@ -14,8 +14,6 @@ float dag(int variant, int d) {
 QList<float> trekking(int variant, int d, int m, int y) {
     return {dag(variant, d), trekVoor(12, 1, m), trekVoor(50, 1950, y)};
 }
-
-} // namespace
 
 class TestDatum : public QObject {
     Q_OBJECT
@@ -204,4 +202,6 @@ void TestDatum::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestDatum)
+} // namespace datum_test
+
 #include "datum.moc"

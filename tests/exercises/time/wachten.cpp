@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace wachten_test {
 
 const float nee = 0.2f, ja = 0.7f; // integer part of 2r: 0 or 1
 
@@ -38,9 +38,11 @@ QList<float> fout(float s = 0.3f, float r = ja, float r31 = nee, float r32 = ja,
     return {s, r, r31, r32, r41, r42};
 }
 
-} // namespace
+} // namespace wachten_test
 
-Q_DECLARE_METATYPE(Reis)
+Q_DECLARE_METATYPE(wachten_test::Reis)
+
+namespace wachten_test {
 
 class TestWachten : public QObject {
     Q_OBJECT
@@ -293,4 +295,6 @@ void TestWachten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWachten)
+} // namespace wachten_test
+
 #include "wachten.moc"
