@@ -95,7 +95,7 @@ void TestBoeken::explanationSameMonth() {
              (QStringList{"Op 10 januari worden de boeken meegegeven.",
                           "Dus na 3 weken (21 dagen) is het 31 januari.",
                           "Zij moet de boeken dus dezelfde maand nog terugbrengen."}));
-    ScriptedRun jongen(datum(4, 4) + QList<float>{hoog, hoog, hoog, ::jongen}, 1);
+    ScriptedRun jongen(datum(4, 4) + QList<float>{hoog, hoog, hoog, boeken_test::jongen}, 1);
     jongen.run(&L_boeken_06_04_click);
     QCOMPARE(jongen.o.uitlegtekst[3], QString("Hij moet de boeken dus dezelfde maand nog terugbrengen."));
 }

@@ -129,7 +129,7 @@ void TestDatum::equalDayAndMonthAreRedrawn() {
     QFETCH(int, dag);
     QFETCH(int, maand);
 
-    QList<float> d{::dag(variant, dag), trekVoor(12, 1, maand)};
+    QList<float> d{datum_test::dag(variant, dag), trekVoor(12, 1, maand)};
     d << trekking(variant, variant == 1 ? 12 : 4, 11, 1980);
     ScriptedRun run(d, variant);
     run.run(&B_datum_06_04_click);

@@ -162,7 +162,7 @@ void TestWachten::wrongAnswers() {
     Reis reis;
     reis.u = u;
     reis.w = w;
-    ScriptedRun run(::trekking(reis) + trekking, 2);
+    ScriptedRun run(wachten_test::trekking(reis) + trekking, 2);
     run.run(&L_wachten_06_04_click);
     QCOMPARE(run.random.remaining(), 0);
     QVERIFY(!run.random.ranOut());
