@@ -21,11 +21,13 @@ deps:
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
 
+# The release tree holds the programs and the tools only; the test tree holds everything, with
+# sanitizers, and treats warnings as errors.
 $(RELEASE)/build.ninja:
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 
 $(TESTING)/build.ninja:
-	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREKEN_SANITIZE=ON
+	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREKEN_SANITIZE=ON -DREKEN_WERROR=ON
 
 release-build: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -43,13 +45,12 @@ vavizuv: release-build
 	cd $(RELEASE) && ./apps/vavizuv
 
 test: test-build
-	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-	  ctest --output-on-failure -j $(JOBS)
+	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every generator for many seeds (the everyday run sweeps a few).
 SWEEP_SEEDS ?= 1000
 sweep: test-build
-	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 REKEN_SWEEP_SEEDS=$(SWEEP_SEEDS) QTEST_FUNCTION_TIMEOUT=3600000 \
+	cd $(TESTING) && QT_QPA_PLATFORM=offscreen REKEN_SWEEP_SEEDS=$(SWEEP_SEEDS) QTEST_FUNCTION_TIMEOUT=3600000 \
 	  ctest --output-on-failure -j $(JOBS) -R '^(sweep_|tst_)'
 
 gallery: release-build

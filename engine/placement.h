@@ -15,6 +15,10 @@ struct Plaatsing {
     std::array<QString, 5> tekst; // captions of buttons 1 to 4
 };
 
+// An answer text as its button shows it and as answers are compared: with a blank in front,
+// unless it starts with one.
+QString metSpatie(QString antwoord);
+
 // Puts a blank in front of every answer text that does not start with one.
 void voegSpatiesToe(Opgave& opgave);
 

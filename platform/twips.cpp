@@ -1,6 +1,6 @@
 #include "platform/twips.h"
 
-#include <QFile>
+#include <QDebug>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QStringList>
@@ -15,16 +15,9 @@ namespace {
 // 15 twips to the pixel is how the forms looked on a 96 dpi screen.
 double scale = 1.0 / 15.0;
 
-QString sansLoaded;
-QString fixedLoaded;
-
-QString addFont(const QString& file) {
-    if (!QFile::exists(file)) return QString();
-    const int id = QFontDatabase::addApplicationFont(file);
-    if (id < 0) return QString();
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.first();
-}
+// The pictures' twips were measured with these families.
+const QString sans = QStringLiteral("Liberation Sans");
+const QString fixed = QStringLiteral("Liberation Mono");
 
 } // namespace
 
@@ -50,30 +43,41 @@ QRect twipRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-void loadFonts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-
-    const QString dir = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
-    for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                             "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}) {
-        const QString family = addFont(dir + QLatin1String(name));
-        if (sansLoaded.isEmpty()) sansLoaded = family;
+QStringList missingFontFamilies(const QStringList& families) {
+    QStringList missing;
+    for (const QString& wanted : {sans, fixed}) {
+        const bool found = std::any_of(families.begin(), families.end(), [&](const QString& family) {
+            // Qt names a family that several foundries make "Family [Foundry]".
+            const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+            return QStringView(family)
+                       .left(foundry < 0 ? family.size() : foundry)
+                       .compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+        if (!found) missing << wanted;
     }
-    for (const char* name : {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"}) {
-        const QString family = addFont(dir + QLatin1String(name));
-        if (fixedLoaded.isEmpty()) fixedLoaded = family;
-    }
+    return missing;
 }
 
-// Without the files, fontconfig usually still knows the families by these names.
+// Fontconfig finds the families wherever the system keeps them. Without them the forms still
+// work, in whatever fontconfig puts in their place, but texts no longer fit as measured.
+void loadFonts() {
+    static bool checked = false;
+    if (checked) return;
+    checked = true;
+    const QStringList missing = missingFontFamilies(QFontDatabase::families());
+    if (!missing.isEmpty())
+        qWarning().noquote() << QStringLiteral("Lettertype niet gevonden: %1 (pakket fonts-liberation2). "
+                                               "Teksten worden met een ander lettertype gezet en passen "
+                                               "misschien niet.")
+                                    .arg(missing.join(QLatin1String(", ")));
+}
+
 QString sansFamily() {
-    return sansLoaded.isEmpty() ? QStringLiteral("Liberation Sans") : sansLoaded;
+    return sans;
 }
 
 QString fixedFamily() {
-    return fixedLoaded.isEmpty() ? QStringLiteral("Liberation Mono") : fixedLoaded;
+    return fixed;
 }
 
 QFont formFont(double points, bool bold, bool fixedPitch) {

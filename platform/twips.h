@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
 
 class QScreen;
 
@@ -20,9 +21,12 @@ void chooseTwipScale(const QScreen* screen, int formHeightTwips = 8475);
 int px(double twips);
 QRect twipRect(int left, int top, int width, int height);
 
-// 1 point = 20 twips. The families are loaded once at start so every machine draws the same.
+// 1 point = 20 twips. The forms and pictures are set in Liberation Sans and Liberation Mono,
+// which every machine draws the same; loadFonts() says once, on stderr, when they are missing.
 inline constexpr double twipsPerPoint = 20.0;
 void loadFonts();
+// Of the two families, those missing from `families` (names as QFontDatabase gives them).
+QStringList missingFontFamilies(const QStringList& families);
 QString sansFamily();
 QString fixedFamily();
 

@@ -135,11 +135,15 @@ void vormen(const QDir& dir) {
     vorm(new frmVAVIZUV(), dir, QStringLiteral("frmVAVIZUV"));
 }
 
-// The test runner's forms, with a small test of real exercises in a scratch directory.
-void toetsvormen(const QDir& dir) {
+// The test runner's forms, with a small test of real exercises in a scratch directory. Without
+// one they are left out: the test file must never land in the caller's directory.
+bool toetsvormen(const QDir& dir) {
     QTemporaryDir werk;
     const QString terug = QDir::currentPath();
-    QDir::setCurrent(werk.path());
+    if (!werk.isValid() || !QDir::setCurrent(werk.path())) {
+        qWarning("no scratch directory for the test runner's forms: %s", qPrintable(werk.errorString()));
+        return false;
+    }
     QFile toets(QStringLiteral("TOETS_GALERIE"));
     if (toets.open(QIODevice::WriteOnly)) {
         for (const char* verwijzing : {"TAAK 8 - alcohol", "BOEKJE 1 - snel!", "BOEKJE 2 - tandwielen"})
@@ -158,6 +162,7 @@ void toetsvormen(const QDir& dir) {
     platform::Forms::unload(mama);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(terug);
+    return true;
 }
 
 } // namespace
@@ -182,9 +187,10 @@ int main(int argc, char** argv) {
     platform::ScopedDialogs scoped(stil);
     // Further arguments name generators or generator folders: only their pictures are drawn.
     const QStringList gekozen = args.mid(2);
+    bool fout = false;
     if (gekozen.isEmpty()) {
         vormen(dir);
-        toetsvormen(dir);
+        if (!toetsvormen(dir)) fout = true;
         mamaForm(dir, QStringLiteral("boekje01"), -1, false);
         mamaForm(dir, QStringLiteral("boekje01"), 0, false);
         mamaForm(dir, QStringLiteral("boekje01"), 0, true);
@@ -226,5 +232,5 @@ int main(int argc, char** argv) {
         }
     }
     overzicht(dir, bladen);
-    return 0;
+    return fout ? 1 : 0;
 }

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 // The background form on its own, as the test maker uses it: no practice shell around it.
 class TestAchtergrond : public QObject {

@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;

@@ -1,7 +1,7 @@
 #include "engine/rekenmachine.h"
 #include "platform/dialogs.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

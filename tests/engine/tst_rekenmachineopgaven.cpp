@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -48,8 +48,11 @@ struct Formulier {
                 mama->k_Click(int(opschriften.indexOf(woord)));
                 continue;
             }
-            for (const QChar teken : woord)
-                mama->k_Click(int(opschriften.indexOf(QString(teken))));
+            for (const QChar teken : woord) {
+                const qsizetype index = opschriften.indexOf(QString(teken));
+                if (index < 0) qFatal("unknown key %s", qPrintable(QString(teken)));
+                mama->k_Click(int(index));
+            }
         }
         return mama->display->text();
     }

@@ -6,7 +6,8 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 
-#include <QtTest>
+#include <QImage>
+#include <QTest>
 
 using platform::paletteColor;
 

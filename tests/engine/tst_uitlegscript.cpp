@@ -4,7 +4,7 @@
 #include "platform/picture.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using platform::paletteColor;
 using platform::Picture;

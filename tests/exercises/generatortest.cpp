@@ -1,6 +1,10 @@
 #include "generatortest.h"
 
+#include "engine/placement.h"
+#include "exercises/catalogue.h"
+
 #include <QApplication>
+#include <QHash>
 
 namespace generatortest {
 
@@ -15,9 +19,101 @@ int sweepSeeds(int fallback) {
     return ok && n > 0 ? n : fallback;
 }
 
+namespace {
+
+// A stroke's width: how far any drawing may reach past the picture's edge.
+constexpr int gewoneMarge = 200;
+
+// Generators whose drawing reaches further past the picture's edge, with how far (twips). The
+// picture clips it.
+const QHash<QString, int> marges{
+    {QStringLiteral("B_grasveld_01_08_click"), 400},  // the lawn reaches 352 twips below the picture
+    {QStringLiteral("L_betegelen_10_12_click"), 300}, // the floor's last column runs past the right edge
+    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
+    // below the picture.
+    {QStringLiteral("B_inhoud_08_17_click"), 8500},
+    {QStringLiteral("M_worst_08_17_click"), 4200},
+    {QStringLiteral("L_marathon_03_03_click"), 400}, // the ropes run on past the edges
+    {QStringLiteral("L_voetbal_01_08_click"), 300},  // the banner poles run on into the ground
+    {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
+    {QStringLiteral("M_behangen_07_09_click"), 900},  // strips and dots past the right and bottom
+    // The flower fields are drawn on past the card's left, right and bottom edges: from
+    // x = -2900 to x = 20000 and down to y = 3400.
+    {QStringLiteral("Z_tuinman_02_16_click"), 15000},
+    {QStringLiteral("M_in_elkaar_00_13_click"), 800},
+    // The pond's circles are centred on the top edge: only their lower halves show.
+    {QStringLiteral("M_vijver_00_13_click"), 1400},
+};
+
+// Generators whose exercise may show two equal answer texts.
+const QSet<QString> gelijkeAntwoorden{};
+
+QString naamVan(Generator g) {
+    for (const QString& naam : builtGenerators())
+        if (generatorByName(naam) == g) return naam;
+    return QString();
+}
+
+} // namespace
+
+int marge(const QString& naam) {
+    return marges.value(naam, gewoneMarge);
+}
+
+bool magGelijkeAntwoorden(const QString& naam) {
+    return gelijkeAntwoorden.contains(naam);
+}
+
 } // namespace generatortest
 
-// Runs every registered test class in turn; "-class NAME" as the first arguments runs one.
+void sweep(Generator g, int variants, const SweepOptions& opties) {
+    const QString naam = generatortest::naamVan(g);
+    QVERIFY2(!naam.isEmpty(), "the generator is not in the catalogue");
+    const int marge = generatortest::marge(naam);
+    for (int variant = 1; variant <= variants; ++variant) {
+        for (int seed = 1; seed <= opties.seeds; ++seed) {
+            platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u +
+                                          static_cast<std::uint64_t>(variant));
+            platform::Picture plaatje;
+            Oefening o(random, plaatje);
+            prepareExercise(o);
+            o.niveau = variant;
+            // Leftovers of an earlier exercise must not leak into this one.
+            o.antwoord1 = o.antwoord2 = o.antwoord3 = o.antwoord4 = QStringLiteral("oud");
+            g(o);
+            const QString waar = QStringLiteral("variant %1 seed %2").arg(variant).arg(seed);
+            QVERIFY2(o.niveau == variant, qPrintable(waar + QStringLiteral(": niveau changed")));
+            QVERIFY2(o.goedepositie >= 0 && o.goedepositie <= 4, qPrintable(waar));
+            QSet<QString> teksten;
+            for (int i = 1; i <= 4; ++i) {
+                QVERIFY2(o.antwoord(i) != QLatin1String("oud"),
+                         qPrintable(waar + QStringLiteral(": answer not written")));
+                QVERIFY2(!o.antwoord(i).trimmed().isEmpty(),
+                         qPrintable(waar + QStringLiteral(": empty answer")));
+                teksten.insert(metSpatie(o.antwoord(i)));
+            }
+            if (!generatortest::magGelijkeAntwoorden(naam))
+                QVERIFY2(teksten.size() == 4,
+                         qPrintable(waar + QStringLiteral(": equal answers ") + o.antwoord1 + "|" +
+                                    o.antwoord2 + "|" + o.antwoord3 + "|" + o.antwoord4));
+            const QRectF binnen =
+                QRectF(0, 0, plaatje.width(), plaatje.height()).adjusted(-marge, -marge, marge, marge);
+            const QRectF getekend = plaatje.bounds();
+            QVERIFY2(getekend.isEmpty() || binnen.contains(getekend),
+                     qPrintable(waar + QStringLiteral(": drawing outside the picture")));
+            if (opties.controle) {
+                opties.controle(o, variant);
+                if (QTest::currentTestFailed()) {
+                    qWarning("%s", qPrintable(waar));
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// Runs every registered test class in turn; "-class NAME" as the first arguments runs one (NAME
+// with or without the file's namespace).
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments();
@@ -30,7 +126,9 @@ int main(int argc, char** argv) {
     bool gevonden = alleen.isEmpty();
     for (const generatortest::Factory maak : generatortest::registry()) {
         const std::unique_ptr<QObject> test(maak());
-        if (!alleen.isEmpty() && QLatin1String(test->metaObject()->className()) != alleen) continue;
+        const QString klasse = QLatin1String(test->metaObject()->className());
+        if (!alleen.isEmpty() && klasse != alleen && klasse.section(QLatin1String("::"), -1) != alleen)
+            continue;
         gevonden = true;
         mislukt += QTest::qExec(test.get(), args);
     }

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -22,6 +22,10 @@ struct Register {
 };
 // How many seeds a sweep runs: REKEN_SWEEP_SEEDS, or a small number for the everyday run.
 int sweepSeeds(int fallback = 25);
+// How far a generator's drawing may reach past the picture's edge (twips).
+int marge(const QString& naam);
+// Whether a generator's exercise may show two equal answer texts.
+bool magGelijkeAntwoorden(const QString& naam);
 } // namespace generatortest
 
 #define GENERATOR_TEST(Class)                                                                                \
@@ -43,6 +47,14 @@ struct ScriptedRun {
     platform::Picture plaatje;
     Oefening o;
 };
+
+// The place of a value in a list the test itself holds. A value the list lacks is a mistake in
+// the test: it stops with a message rather than index with -1.
+template <typename T> int plaatsIn(const QList<T>& lijst, const T& waarde) {
+    const qsizetype plaats = lijst.indexOf(waarde);
+    if (plaats < 0) qFatal("%s is not in the test's list", QTest::toString(waarde));
+    return static_cast<int>(plaats);
+}
 
 // The draw that makes trek(m, a) give waarde: the middle of its stretch.
 inline float trekVoor(int m, int a, int waarde) {
@@ -68,59 +80,11 @@ inline QStringList regels(const Regels& r) {
 // a generator's own arithmetic, checked by `controle` on every call.
 struct SweepOptions {
     int seeds = generatortest::sweepSeeds();
-    bool verschillendeAntwoorden = true; // the four answer texts differ
-    int marge = 200;                     // how far a drawing may reach past the picture's edge (twips)
     // Extra checks on every call (the generator's own promises).
     std::function<void(const Oefening&, int variant)> controle;
 };
 
-// The answer texts as the engine compares them: with the leading blank the engine adds.
-inline QString zoalsGetoond(QString a) {
-    if (!a.startsWith(QLatin1Char(' '))) a.prepend(QLatin1Char(' '));
-    return a;
-}
-
 // Runs every variant 1..variants for many seeds: no crash, niveau kept, answers filled in and
-// different, the right answer where goedepositie says, nothing drawn far outside the picture.
-inline void sweep(Generator g, int variants, const SweepOptions& opties = {}) {
-    for (int variant = 1; variant <= variants; ++variant) {
-        for (int seed = 1; seed <= opties.seeds; ++seed) {
-            platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u +
-                                          static_cast<std::uint64_t>(variant));
-            platform::Picture plaatje;
-            Oefening o(random, plaatje);
-            prepareExercise(o);
-            o.niveau = variant;
-            // Leftovers of an earlier exercise must not leak into this one.
-            o.antwoord1 = o.antwoord2 = o.antwoord3 = o.antwoord4 = QStringLiteral("oud");
-            g(o);
-            const QString waar = QStringLiteral("variant %1 seed %2").arg(variant).arg(seed);
-            QVERIFY2(o.niveau == variant, qPrintable(waar + QStringLiteral(": niveau changed")));
-            QVERIFY2(o.goedepositie >= 0 && o.goedepositie <= 4, qPrintable(waar));
-            QSet<QString> teksten;
-            for (int i = 1; i <= 4; ++i) {
-                QVERIFY2(o.antwoord(i) != QLatin1String("oud"),
-                         qPrintable(waar + QStringLiteral(": answer not written")));
-                QVERIFY2(!o.antwoord(i).trimmed().isEmpty(),
-                         qPrintable(waar + QStringLiteral(": empty answer")));
-                teksten.insert(zoalsGetoond(o.antwoord(i)));
-            }
-            if (opties.verschillendeAntwoorden)
-                QVERIFY2(teksten.size() == 4,
-                         qPrintable(waar + QStringLiteral(": equal answers ") + o.antwoord1 + "|" +
-                                    o.antwoord2 + "|" + o.antwoord3 + "|" + o.antwoord4));
-            const QRectF binnen = QRectF(0, 0, plaatje.width(), plaatje.height())
-                                      .adjusted(-opties.marge, -opties.marge, opties.marge, opties.marge);
-            const QRectF getekend = plaatje.bounds();
-            QVERIFY2(getekend.isEmpty() || binnen.contains(getekend),
-                     qPrintable(waar + QStringLiteral(": drawing outside the picture")));
-            if (opties.controle) {
-                opties.controle(o, variant);
-                if (QTest::currentTestFailed()) {
-                    qWarning("%s", qPrintable(waar));
-                    return;
-                }
-            }
-        }
-    }
-}
+// different, the right answer where goedepositie says, nothing drawn further outside the picture
+// than the generator's margin allows.
+void sweep(Generator g, int variants, const SweepOptions& opties = {});

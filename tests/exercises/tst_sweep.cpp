@@ -4,6 +4,7 @@
 // every printed text can be read, and the same draws give the same exercise. Exercises follow
 // each other on one record and one picture, as the programs run them, so what one leaves behind
 // reaches the next.
+#include "engine/placement.h"
 #include "engine/uitlegscript.h"
 #include "exercises/registry.h"
 #include "generatortest.h"
@@ -13,28 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// Generators whose exercise may show two equal answer texts.
-const QSet<QString> magGelijkeAntwoorden{};
-
-// Generators whose drawing reaches further past the picture's edge than a stroke's width,
-// with how far (twips). The picture clips it.
-const QHash<QString, int> marges{
-    {QStringLiteral("B_grasveld_01_08_click"), 400},
-    {QStringLiteral("L_betegelen_10_12_click"), 300},
-    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
-    // below the picture.
-    {QStringLiteral("B_inhoud_08_17_click"), 8500},
-    {QStringLiteral("M_worst_08_17_click"), 4200},
-    {QStringLiteral("L_marathon_03_03_click"), 400},
-    {QStringLiteral("L_voetbal_01_08_click"), 300},
-    {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
-    {QStringLiteral("M_behangen_07_09_click"), 900},
-    {QStringLiteral("Z_tuinman_02_16_click"), 15000},
-    {QStringLiteral("M_in_elkaar_00_13_click"), 800},
-    // The pond's circles are centred on the top edge: only their lower halves show.
-    {QStringLiteral("M_vijver_00_13_click"), 1400},
-};
 
 // Generators that write a value of their own into niveau instead of wrapping it (a question
 // kind), with the largest value they leave; the next exercise starts from it.
@@ -341,7 +320,7 @@ void TestSweep::everyGenerator() {
     }
 
     const int seeds = generatortest::sweepSeeds();
-    const int marge = marges.value(naam, 200);
+    const int marge = generatortest::marge(naam);
     const int toegestaan = bedoeld.value(naam).wat | elders.value(naam).wat;
     Telling leesbaar;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -374,9 +353,9 @@ void TestSweep::everyGenerator() {
             for (int i = 1; i <= 4; ++i) {
                 QVERIFY2(o.antwoord(i) != QLatin1String("oud"), qPrintable(waar + "answer not written"));
                 QVERIFY2(!o.antwoord(i).trimmed().isEmpty(), qPrintable(waar + "empty answer"));
-                teksten.insert(zoalsGetoond(o.antwoord(i)));
+                teksten.insert(metSpatie(o.antwoord(i)));
             }
-            if (!magGelijkeAntwoorden.contains(naam))
+            if (!generatortest::magGelijkeAntwoorden(naam))
                 QVERIFY2(teksten.size() == 4, qPrintable(waar + "equal answers " + antwoorden(o).join('|')));
 
             // Hints or comments, never both; hints start on their first line, since a blank

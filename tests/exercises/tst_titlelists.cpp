@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TestTitleLists : public QObject {
     Q_OBJECT

@@ -7,7 +7,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QtTest>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 

@@ -1,13 +1,16 @@
 #include "platform/forms.h"
 #include "platform/twips.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
-#include <QtTest>
 
 namespace {
 

@@ -4,11 +4,15 @@
 #include "platform/twips.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtMath>
-#include <QtTest>
 #include <functional>
 
 using namespace platform;
@@ -69,7 +73,39 @@ class TestPicture : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { loadFonts(); }
+    // The machine the tests run on has the families (the Makefile installs them): no warning.
+    void initTestCase() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Lettertype")));
+        loadFonts();
+    }
+
+    void fontsAreFoundThroughFontconfig() {
+        QCOMPARE(QFontInfo(Picture::textFont(8.25, false, false)).family(),
+                 QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(formFont(8.25, false, true)).family(), QStringLiteral("Liberation Mono"));
+    }
+
+    void missingFonts_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("missing");
+        const QStringList beide{"Liberation Sans", "Liberation Mono"};
+        QTest::newRow("none") << QStringList() << beide;
+        QTest::newRow("others only") << QStringList{"DejaVu Sans", "Liberation Serif"} << beide;
+        QTest::newRow("both") << QStringList{"DejaVu Sans", "Liberation Mono", "Liberation Sans"}
+                              << QStringList();
+        QTest::newRow("sans only") << QStringList{"Liberation Sans"} << QStringList{"Liberation Mono"};
+        // Two foundries make the family: Qt adds the foundry to the name.
+        QTest::newRow("with foundry")
+            << QStringList{"Liberation Sans [1ASC]", "Liberation Mono [1ASC]"} << QStringList();
+        QTest::newRow("other case") << QStringList{"liberation sans", "LIBERATION MONO"} << QStringList();
+        QTest::newRow("a longer name")
+            << QStringList{"Liberation Sans Narrow", "Liberation Mono"} << QStringList{"Liberation Sans"};
+    }
+    void missingFonts() {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, missing);
+        QCOMPARE(missingFontFamilies(families), missing);
+    }
 
     void defaults() {
         Picture p;

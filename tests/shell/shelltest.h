@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 template <typename T> T* actief() {
     return qobject_cast<T*>(platform::Forms::active());

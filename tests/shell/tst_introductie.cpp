@@ -17,8 +17,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 
 using platform::Forms;
@@ -718,7 +720,7 @@ void TestIntroductie::calculator() {
     QCOMPARE(p->display->text(), QStringLiteral("0,"));
     for (const QString& t : toetsen.split(QLatin1Char(' '))) {
         const int index = static_cast<int>(namen.indexOf(t));
-        QVERIFY(index >= 0);
+        QVERIFY2(index >= 0, qPrintable("unknown key " + t));
         QCOMPARE(p->k[index]->text(), t);
         p->k[index]->click();
     }

@@ -4,7 +4,9 @@
 #include "shell/intro/pagina.h"
 #include "shell/scoreblad.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 

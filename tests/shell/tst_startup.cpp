@@ -4,6 +4,7 @@
 #include "shell/codering.h"
 #include "shell/colofon.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>

@@ -1,7 +1,8 @@
 #include "testfiles/catalogus.h"
 
+#include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TstCatalogus : public QObject {
     Q_OBJECT

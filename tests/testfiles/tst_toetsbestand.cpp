@@ -2,8 +2,11 @@
 #include "testfiles/toetsbestand.h"
 #include "werkmap.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace toetsbestand;
 

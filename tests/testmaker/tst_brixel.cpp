@@ -5,10 +5,13 @@
 #include "testmaker/frmvavizuv.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using platform::Answer;
 using platform::Buttons;

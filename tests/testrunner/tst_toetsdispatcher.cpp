@@ -5,7 +5,8 @@
 #include "testfiles/catalogus.h"
 #include "testrunner/toetsdispatcher.h"
 
-#include <QtTest>
+#include <QImage>
+#include <QTest>
 #include <set>
 
 namespace {

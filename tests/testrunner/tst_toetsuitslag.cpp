@@ -1,7 +1,8 @@
 #include "platform/printer.h"
 #include "testrunner/toetsuitslag.h"
 
-#include <QtTest>
+#include <QDateTime>
+#include <QTest>
 
 using platform::PrintedLine;
 using platform::PrintedText;

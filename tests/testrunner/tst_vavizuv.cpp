@@ -6,14 +6,19 @@
 #include "testfiles/toetsbestand.h"
 #include "testrunner/vavizuvprogram.h"
 
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
-#include <QtTest>
 
 using platform::Answer;
 using platform::Buttons;

@@ -1,4 +1,5 @@
 // The oefening tool run as a program, with the command lines a reviewer types.
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,8 @@
 #include "exercises/common/tekst.h"
 #include "generatortest.h"
 
+namespace decimaal_test {
+
 class TestDecimaal : public QObject {
     Q_OBJECT
   private slots:
@@ -37,4 +39,6 @@ void TestDecimaal::tekst() {
 }
 
 GENERATOR_TEST(TestDecimaal)
+} // namespace decimaal_test
+
 #include "decimaal.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace kilometerteller_test {
 
 // Five black wheels on a yellow frame.
 Kilometerteller vijfWielen() {
@@ -18,7 +18,6 @@ Kilometerteller vijfWielen() {
             QColor()};
 }
 
-} // namespace
 
 class TestKilometerteller : public QObject {
     Q_OBJECT
@@ -134,4 +133,6 @@ void TestKilometerteller::bicyclePair() {
 }
 
 GENERATOR_TEST(TestKilometerteller)
+} // namespace kilometerteller_test
+
 #include "kilometerteller.moc"

@@ -7,6 +7,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace klok_test {
+
 class TestKlok : public QObject {
     Q_OBJECT
   private slots:
@@ -132,4 +134,6 @@ void TestKlok::anythingButADigitIsDark() {
 }
 
 GENERATOR_TEST(TestKlok)
+} // namespace klok_test
+
 #include "klok.moc"

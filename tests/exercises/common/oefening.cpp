@@ -3,6 +3,10 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
+#include <QImage>
+
+namespace oefening_test {
+
 class TestOefening : public QObject {
     Q_OBJECT
   private slots:
@@ -97,4 +101,6 @@ void TestOefening::registryFolders() {
 }
 
 GENERATOR_TEST(TestOefening)
+} // namespace oefening_test
+
 #include "oefening.moc"

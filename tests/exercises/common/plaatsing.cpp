@@ -1,6 +1,8 @@
 #include "exercises/common/plaatsing.h"
 #include "generatortest.h"
 
+namespace plaatsing_test {
+
 class TestPlaatsing : public QObject {
     Q_OBJECT
   private slots:
@@ -35,4 +37,6 @@ void TestPlaatsing::outsideTheTableIsZero() {
 }
 
 GENERATOR_TEST(TestPlaatsing)
+} // namespace plaatsing_test
+
 #include "plaatsing.moc"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numeric>
 
+namespace rekenen_test {
+
 class TestRekenen : public QObject {
     Q_OBJECT
   private slots:
@@ -85,4 +87,6 @@ void TestRekenen::digits() {
 }
 
 GENERATOR_TEST(TestRekenen)
+} // namespace rekenen_test
+
 #include "rekenen.moc"

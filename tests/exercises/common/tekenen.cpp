@@ -4,6 +4,8 @@
 
 using platform::paletteColor;
 
+namespace tekenen_test {
+
 class TestTekenen : public QObject {
     Q_OBJECT
   private slots:
@@ -71,4 +73,6 @@ void TestTekenen::boxInPerspective() {
 }
 
 GENERATOR_TEST(TestTekenen)
+} // namespace tekenen_test
+
 #include "tekenen.moc"

@@ -5,6 +5,8 @@
 using Maak = std::function<QString()>;
 Q_DECLARE_METATYPE(Maak)
 
+namespace tekst_test {
+
 class TestTekst : public QObject {
     Q_OBJECT
   private slots:
@@ -118,4 +120,6 @@ void TestTekst::afronden() {
 }
 
 GENERATOR_TEST(TestTekst)
+} // namespace tekst_test
+
 #include "tekst.moc"

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace verschillend_test {
+
 class TestVerschillend : public QObject {
     Q_OBJECT
   private slots:
@@ -72,4 +74,6 @@ void TestVerschillend::answerTexts() {
 }
 
 GENERATOR_TEST(TestVerschillend)
+} // namespace verschillend_test
+
 #include "verschillend.moc"

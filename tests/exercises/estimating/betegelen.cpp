@@ -4,10 +4,12 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
+
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace betegelen_test {
 
 const float onder = 0.25f, boven = 0.75f;
 const QString m2 = " m" + tekst::teken(178);
@@ -33,8 +35,6 @@ QStringList metM2(std::initializer_list<int> getallen) {
         lijst << QString::number(g) + m2;
     return lijst;
 }
-
-} // namespace
 
 class TestBetegelen : public QObject {
     Q_OBJECT
@@ -232,7 +232,6 @@ void TestBetegelen::hints() {
 
 void TestBetegelen::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 300; // the floor's last column runs past the right edge
     opties.controle = [](const Oefening& o, int) {
         // The sizes read back from the question round to the explanation's whole metres.
         const auto waarde = [](const QString& regel) {
@@ -254,4 +253,6 @@ void TestBetegelen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBetegelen)
+} // namespace betegelen_test
+
 #include "betegelen.moc"

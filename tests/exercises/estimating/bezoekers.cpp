@@ -3,10 +3,12 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
+
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace bezoekers_test {
 
 struct Trekking {
     int jongen = 1, meisje = 1;
@@ -32,8 +34,6 @@ QStringList getallen(const platform::Picture& pic) {
 int waarde(const QString& tekst) {
     return QString(tekst).remove(' ').toInt();
 }
-
-} // namespace
 
 class TestBezoekers : public QObject {
     Q_OBJECT
@@ -273,4 +273,6 @@ void TestBezoekers::sweepBothVariants() {
 }
 
 GENERATOR_TEST(TestBezoekers)
+} // namespace bezoekers_test
+
 #include "bezoekers.moc"

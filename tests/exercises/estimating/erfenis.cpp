@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace erfenis_test {
 
 const QString euro = tekst::teken(128);
 
@@ -33,8 +33,6 @@ QStringList duizendtallen(int van) {
         lijst << QString::number(van + i) + ".000,-";
     return lijst;
 }
-
-} // namespace
 
 class TestErfenis : public QObject {
     Q_OBJECT
@@ -274,4 +272,6 @@ void TestErfenis::sweepBothVariants() {
 }
 
 GENERATOR_TEST(TestErfenis)
+} // namespace erfenis_test
+
 #include "erfenis.moc"

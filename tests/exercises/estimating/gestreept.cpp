@@ -10,7 +10,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace gestreept_test {
 
 const float onder = 0.25f, boven = 0.75f; // the two sides of a coin
 
@@ -22,8 +22,6 @@ QList<float> pass(int kwart, float zijde, float gokzijde, int c) {
 int gestreeptUit(const Oefening& o) {
     return o.antwoord1.section(QLatin1Char(' '), 0, 0).toInt();
 }
-
-} // namespace
 
 class TestGestreept : public QObject {
     Q_OBJECT
@@ -246,4 +244,6 @@ void TestGestreept::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGestreept)
+} // namespace gestreept_test
+
 #include "gestreept.moc"

@@ -4,12 +4,13 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace schaal_test {
 
 const float onder = 0.25f, boven = 0.75f;
 
@@ -50,8 +51,6 @@ Bereik bereik(const platform::Picture& pic) {
     }
     return b;
 }
-
-} // namespace
 
 class TestSchaal : public QObject {
     Q_OBJECT
@@ -500,4 +499,6 @@ void TestSchaal::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSchaal)
+} // namespace schaal_test
+
 #include "schaal.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace schatten_1_test {
 
 // The texts of the four coloured rows, top to bottom, after the statement's two lines.
 QStringList rijen(const platform::Picture& pic) {
@@ -25,8 +25,6 @@ QStringList notities(const Oefening& o) {
 QList<float> draws(float r, int p) {
     return {r, trekVoor(4, 1, p)};
 }
-
-} // namespace
 
 class TestSchatten1 : public QObject {
     Q_OBJECT
@@ -318,4 +316,6 @@ void TestSchatten1::sweepAllStatements() {
 }
 
 GENERATOR_TEST(TestSchatten1)
+} // namespace schatten_1_test
+
 #include "schatten_1.moc"

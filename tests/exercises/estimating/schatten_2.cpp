@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace schatten_2_test {
 
 const float onder = 0.25f, boven = 0.75f;
 
@@ -26,8 +26,6 @@ QString wielen(const platform::Picture& pic) {
             cijfers[int((item.p1.x() - 900) / 650)] = item.text.at(1);
     return cijfers;
 }
-
-} // namespace
 
 class TestSchatten2 : public QObject {
     Q_OBJECT
@@ -230,4 +228,6 @@ void TestSchatten2::sweepBothVariants() {
 }
 
 GENERATOR_TEST(TestSchatten2)
+} // namespace schatten_2_test
+
 #include "schatten_2.moc"

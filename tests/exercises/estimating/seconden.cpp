@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace seconden_test {
 
 struct Trekking {
     QList<int> namen{1, 2, 3}; // every pick, redraws included
@@ -36,8 +36,6 @@ QStringList seconden(int van) {
 QStringList kaart(const platform::Picture& pic) {
     return pic.texts();
 }
-
-} // namespace
 
 class TestSeconden : public QObject {
     Q_OBJECT
@@ -290,4 +288,6 @@ void TestSeconden::sweepBothVariants() {
 }
 
 GENERATOR_TEST(TestSeconden)
+} // namespace seconden_test
+
 #include "seconden.moc"

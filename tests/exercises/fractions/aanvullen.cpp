@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace aanvullen_test {
 
 // A, B and the draws of s (q - 1 values from 1), then the answer place.
 QList<float> draws(int A, int B, int q, QList<int> s, int g) {
@@ -29,8 +29,6 @@ Generator generator(int titel) {
 }
 
 const QString een = tekst::een();
-
-} // namespace
 
 class TestAanvullen : public QObject {
     Q_OBJECT
@@ -252,4 +250,6 @@ void TestAanvullen::sweepBoth() {
 }
 
 GENERATOR_TEST(TestAanvullen)
+} // namespace aanvullen_test
+
 #include "aanvullen.moc"

@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace aftrekken_test {
 
 // One pass: w1, a1, k1, w2, a2, k2 for the fractions a1/b1 and a2/b2 as drawn.
 QList<float> pass(int w1, int a1, int b1, int w2, int a2, int b2) {
@@ -23,8 +23,6 @@ QList<float> voorbeeld() {
     return pass(12, 5, 6, 4, 2, 4) +
            QList<float>{omlaag, omhoog, omlaag, omlaag, omhoog, omhoog, omlaag, omhoog, omhoog};
 }
-
-} // namespace
 
 class TestAftrekken : public QObject {
     Q_OBJECT
@@ -216,4 +214,6 @@ void TestAftrekken::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestAftrekken)
+} // namespace aftrekken_test
+
 #include "aftrekken.moc"

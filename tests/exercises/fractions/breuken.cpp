@@ -3,6 +3,8 @@
 
 #include <numeric>
 
+namespace breuken_test {
+
 class TestBreuken : public QObject {
     Q_OBJECT
   private slots:
@@ -37,4 +39,6 @@ void TestBreuken::scriptLines() {
 }
 
 GENERATOR_TEST(TestBreuken)
+} // namespace breuken_test
+
 #include "breuken.moc"

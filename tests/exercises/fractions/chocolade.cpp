@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace chocolade_test {
 
 // The picture's draws: wrapper colour, label colour, chocolate colour and length.
 QList<float> plaatjeDraws(int lengte = 500, int labelKleur = 4) {
@@ -22,8 +22,6 @@ QList<float> plaatjeDraws(int lengte = 500, int labelKleur = 4) {
 }
 
 const QString een = tekst::een();
-
-} // namespace
 
 class TestChocolade : public QObject {
     Q_OBJECT
@@ -212,4 +210,6 @@ void TestChocolade::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestChocolade)
+} // namespace chocolade_test
+
 #include "chocolade.moc"

@@ -9,7 +9,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace delen_test {
 
 // One pass: w1, a1, k1, w2, a2, k2 for the fractions a1/b1 and a2/b2 as drawn.
 QList<float> pass(int w1, int a1, int b1, int w2, int a2, int b2) {
@@ -36,8 +36,6 @@ QList<Kandidaat> uitkomsten(const platform::Picture& pic) {
         k.append({t[i], t[i + 1], t[i + 2]});
     return k;
 }
-
-} // namespace
 
 class TestDelen : public QObject {
     Q_OBJECT
@@ -300,4 +298,6 @@ void TestDelen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestDelen)
+} // namespace delen_test
+
 #include "delen.moc"

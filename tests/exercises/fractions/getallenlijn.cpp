@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace getallenlijn_test {
 
 const float links = 0.25f, rechts = 0.75f; // a wrong arrow before or after the right one
 
@@ -23,8 +23,6 @@ QList<QPair<double, QColor>> pijlen(const platform::Picture& pic) {
         p.append({pic.items()[i].p1.x(), pic.items()[i].color});
     return p;
 }
-
-} // namespace
 
 class TestGetallenlijn : public QObject {
     Q_OBJECT
@@ -261,4 +259,6 @@ void TestGetallenlijn::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGetallenlijn)
+} // namespace getallenlijn_test
+
 #include "getallenlijn.moc"

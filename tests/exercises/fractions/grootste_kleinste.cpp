@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace grootste_kleinste_test {
 
 // Rule I: the row of denominator n, then the place of t in it.
 QList<float> I(int t, int n) {
@@ -15,7 +15,7 @@ QList<float> I(int t, int n) {
         {1, 2},      {1, 3}, {1, 2, 3, 4}, {1, 5}, {1, 2, 3, 4, 5, 6}, {1, 3, 5, 7}, {1, 2, 4, 5, 7, 8},
         {1, 3, 7, 9}};
     const QList<int>& rij = rijen[n - 3];
-    return {trekVoor(8, 1, n - 2), trekVoor(int(rij.size()), 0, int(rij.indexOf(t)))};
+    return {trekVoor(8, 1, n - 2), trekVoor(int(rij.size()), 0, plaatsIn(rij, t))};
 }
 
 // Rule R: the row of denominator n, then the place of t in it.
@@ -27,9 +27,9 @@ QList<float> R(int t, int n) {
                                          {2, 4, 6, 10, 12, 14},
                                          {2, 3, 4, 6, 8, 10, 12, 14, 15, 16},
                                          {2, 4, 5, 6, 8, 12, 14, 15, 16, 18}};
-    const int k = int(noemers.indexOf(n));
+    const int k = plaatsIn(noemers, n);
     const QList<int>& rij = rijen[k];
-    return {trekVoor(6, 1, k + 1), trekVoor(int(rij.size()), 0, int(rij.indexOf(t)))};
+    return {trekVoor(6, 1, k + 1), trekVoor(int(rij.size()), 0, plaatsIn(rij, t))};
 }
 
 // Rule H: t/2t.
@@ -45,8 +45,6 @@ const QString half = tekst::teken(189);
 QStringList bordteksten(const platform::Picture& pic) {
     return pic.texts();
 }
-
-} // namespace
 
 class TestGrootsteKleinste : public QObject {
     Q_OBJECT
@@ -273,4 +271,6 @@ void TestGrootsteKleinste::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGrootsteKleinste)
+} // namespace grootste_kleinste_test
+
 #include "grootste_kleinste.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace helen_test {
 
 const float laag = 0.2f, hoog = 0.7f; // t = n - 1 or 1; the lower or upper neighbour
 
@@ -17,8 +17,6 @@ QList<float> variant1(int n, float t, int w, float a2, float a3) {
 QList<float> variant2(int n, float t, int w) {
     return {trekVoor(8, 2, n), t, trekVoor(8, 2, w)};
 }
-
-} // namespace
 
 class TestHelen : public QObject {
     Q_OBJECT
@@ -239,4 +237,6 @@ void TestHelen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestHelen)
+} // namespace helen_test
+
 #include "helen.moc"

@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace helen_maken_test {
 
 QList<float> getallen(int W, int n, int t) {
     return {trekVoor(19, 1, W), trekVoor(18, 2, n), trekVoor(18, 1, t)};
@@ -15,8 +15,6 @@ QList<float> getallen(int W, int n, int t) {
 float plaats(int g) {
     return trekVoor(4, 1, g);
 }
-
-} // namespace
 
 class TestHelenMaken : public QObject {
     Q_OBJECT
@@ -199,4 +197,6 @@ void TestHelenMaken::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestHelenMaken)
+} // namespace helen_maken_test
+
 #include "helen_maken.moc"

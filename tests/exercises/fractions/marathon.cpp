@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace marathon_test {
 
 const float eerste = 0.2f, tweede = 0.7f; // the first or the second choice
 
@@ -19,8 +19,6 @@ QList<float> draws(int k, QList<float> keuze, int X, float stad = eerste, float 
       << trekVoor(49, 10, 12) << derde;
     return d;
 }
-
-} // namespace
 
 class TestMarathon : public QObject {
     Q_OBJECT
@@ -240,7 +238,6 @@ void TestMarathon::niveauWraps() {
 
 void TestMarathon::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 400; // the ropes run on past the edges
     opties.controle = [](const Oefening& o, int) {
         const QString breuk = o.vraagtekst[3].section(' ', 5, 5);
         const int t = breuk.section('/', 0, 0).toInt(), n = breuk.section('/', 1).toInt();
@@ -255,4 +252,6 @@ void TestMarathon::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestMarathon)
+} // namespace marathon_test
+
 #include "marathon.moc"

@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace olievat_test {
 
 // A and B in quarter litres, then the two choices of the wrong answers.
 QList<float> draws(int A, int B, float w1 = 0.2f, float w2 = 0.2f) {
@@ -15,8 +15,6 @@ QList<float> draws(int A, int B, float w1 = 0.2f, float w2 = 0.2f) {
 }
 
 const QString kwart = tekst::teken(188), half = tekst::teken(189), driekwart = tekst::teken(190);
-
-} // namespace
 
 class TestOlievat : public QObject {
     Q_OBJECT
@@ -251,4 +249,6 @@ void TestOlievat::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOlievat)
+} // namespace olievat_test
+
 #include "olievat.moc"

@@ -7,15 +7,13 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace optellen_test {
 
 // One pass: w1, a1, k1, w2, a2, k2 for the fractions a1/b1 and a2/b2 as drawn.
 QList<float> pass(int w1, int a1, int b1, int w2, int a2, int b2) {
     return {trekVoor(8, 1, w1), trekVoor(10, 2, a1), trekVoor(10, 0, b1 - a1 - 1),
             trekVoor(8, 1, w2), trekVoor(8, 2, a2),  trekVoor(10, 0, b2 - a2 - 1)};
 }
-
-} // namespace
 
 class TestOptellen : public QObject {
     Q_OBJECT
@@ -239,4 +237,6 @@ void TestOptellen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOptellen)
+} // namespace optellen_test
+
 #include "optellen.moc"

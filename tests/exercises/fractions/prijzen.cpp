@@ -6,22 +6,20 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace prijzen_test {
 
 // The draws of one prize t/n: the denominator, then the place of t in its row.
 QList<float> prijs(int t, int n) {
     static const QList<QList<int>> rijen{{1, 2},       {1, 3},       {2, 4, 4, 1}, {1, 5}, {1, 2, 3, 4, 5, 6},
                                          {1, 3, 5, 7}, {1, 4, 5, 2}, {1, 3, 9, 7}};
     const QList<int>& rij = rijen[n - 3];
-    return {trekVoor(8, 3, n), trekVoor(int(rij.size()), 0, int(rij.indexOf(t)))};
+    return {trekVoor(8, 3, n), trekVoor(int(rij.size()), 0, plaatsIn(rij, t))};
 }
 
 // Town, the two prizes, the answer place and the cheque's amount.
 QList<float> draws(QList<float> paar, int g, float stad = 0.2f, int bedrag = 57) {
     return QList<float>{stad} + paar + QList<float>{trekVoor(4, 1, g), trekVoor(90, 10, bedrag)};
 }
-
-} // namespace
 
 class TestPrijzen : public QObject {
     Q_OBJECT
@@ -246,4 +244,6 @@ void TestPrijzen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestPrijzen)
+} // namespace prijzen_test
+
 #include "prijzen.moc"

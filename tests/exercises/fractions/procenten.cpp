@@ -5,15 +5,13 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace procenten_test {
 
 const float eerste = 0.2f, tweede = 0.7f; // the first or the second named of two
 
 float procent(int p) {
     return trekVoor(99, 1, p);
 }
-
-} // namespace
 
 class TestProcenten : public QObject {
     Q_OBJECT
@@ -165,4 +163,6 @@ void TestProcenten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestProcenten)
+} // namespace procenten_test
+
 #include "procenten.moc"

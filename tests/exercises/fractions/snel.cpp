@@ -5,15 +5,13 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace snel_test {
 
 const float plus = 0.25f, min = 0.75f; // x + 1 and x - 1; for the third answer over a and over a + 2
 
 QList<float> draws(int niveau, int f, int a, QList<float> keuzes) {
     return QList<float>{niveau == 1 ? trekVoor(5, 2, f) : trekVoor(6, 7, f), trekVoor(10, 2, a)} + keuzes;
 }
-
-} // namespace
 
 class TestSnel : public QObject {
     Q_OBJECT
@@ -154,4 +152,6 @@ void TestSnel::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSnel)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace stukken_test {
 
 QList<float> pass(int m, int u, int j) {
     return {trekVoor(8, 2, u), trekVoor(m - 2, 2, j)};
@@ -14,8 +14,6 @@ QList<float> pass(int m, int u, int j) {
 float plaats(int g) {
     return trekVoor(4, 1, g);
 }
-
-} // namespace
 
 class TestStukken : public QObject {
     Q_OBJECT
@@ -228,4 +226,6 @@ void TestStukken::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestStukken)
+} // namespace stukken_test
+
 #include "stukken.moc"

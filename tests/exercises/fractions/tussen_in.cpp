@@ -6,13 +6,11 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace tussen_in_test {
 
 QList<float> breuk(int t, int d) {
     return {trekVoor(20, 2, t), trekVoor(10, 0, d - t - 1)};
 }
-
-} // namespace
 
 class TestTussenIn : public QObject {
     Q_OBJECT
@@ -222,4 +220,6 @@ void TestTussenIn::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTussenIn)
+} // namespace tussen_in_test
+
 #include "tussen_in.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace vereenvoudigen_test {
 
 // n, then t as n + 1 + k, then w when t is below 2n.
 QList<float> pass(int n, int t, int w = 0) {
@@ -16,8 +16,6 @@ QList<float> pass(int n, int t, int w = 0) {
 }
 
 const float plus = 0.25f, min = 0.75f; // x + 1 and x - 1
-
-} // namespace
 
 class TestVereenvoudigen : public QObject {
     Q_OBJECT
@@ -235,4 +233,6 @@ void TestVereenvoudigen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVereenvoudigen)
+} // namespace vereenvoudigen_test
+
 #include "vereenvoudigen.moc"

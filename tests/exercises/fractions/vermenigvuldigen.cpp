@@ -4,7 +4,7 @@
 
 #include "exercises/common/tekst.h"
 
-namespace {
+namespace vermenigvuldigen_test {
 
 // One pass: w1, a1, k1, w2, a2, k2 for the fractions a1/b1 and a2/b2 as drawn.
 QList<float> pass(int w1, int a1, int b1, int w2, int a2, int b2) {
@@ -26,8 +26,6 @@ QStringList uitkomsten(const platform::Picture& pic) {
         k << t[i] + " " + t[i + 1] + "/" + t[i + 2];
     return k;
 }
-
-} // namespace
 
 class TestVermenigvuldigen : public QObject {
     Q_OBJECT
@@ -202,4 +200,6 @@ void TestVermenigvuldigen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVermenigvuldigen)
+} // namespace vermenigvuldigen_test
+
 #include "vermenigvuldigen.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace vlakjes_test {
 
 // The 36 draws of one pass, column by column: the first `rood` squares red.
 QList<float> vlakjes(int rood) {
@@ -20,8 +20,6 @@ const float min = 0.2f, plus = 0.7f;
 
 // Items of one pass: 36 squares, then the outline, 4 rows and 8 columns of the grid.
 constexpr std::size_t vakken = 36, raster = 13;
-
-} // namespace
 
 class TestVlakjes : public QObject {
     Q_OBJECT
@@ -280,4 +278,6 @@ void TestVlakjes::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVlakjes)
+} // namespace vlakjes_test
+
 #include "vlakjes.moc"

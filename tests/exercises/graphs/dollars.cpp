@@ -9,7 +9,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace dollars_test {
 
 float stap(int k) {
     return k == 0 ? 0.2f : k == 1 ? 0.7f : 0.95f;
@@ -40,8 +40,6 @@ QList<float> pass(int top, int d, int n, const Stappen& stappen, int g) {
 QString euro(int bedrag) {
     return tekst::euro() + " " + QString::number(bedrag);
 }
-
-} // namespace
 
 class TestDollars : public QObject {
     Q_OBJECT
@@ -235,4 +233,6 @@ void TestDollars::sweepReadsTheGraph() {
 }
 
 GENERATOR_TEST(TestDollars)
+} // namespace dollars_test
+
 #include "dollars.moc"

@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace hardlopen_1_test {
 
 const float acht = 0.7f, zeven = 0.2f; // a climb of 128 (8 m) or 112 (7 m)
 
@@ -19,8 +19,6 @@ QList<float> pass(int a, int b, int r, float klim = acht) {
     d << trekVoor(3, 1, r);
     return d;
 }
-
-} // namespace
 
 class TestHardlopen1 : public QObject {
     Q_OBJECT
@@ -259,4 +257,6 @@ void TestHardlopen1::sweepFindsTheSteepestSecond() {
 }
 
 GENERATOR_TEST(TestHardlopen1)
+} // namespace hardlopen_1_test
+
 #include "hardlopen_1.moc"

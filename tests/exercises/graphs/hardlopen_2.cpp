@@ -10,7 +10,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace hardlopen_2_test {
 
 // One pass: the twenty steps' climbs of the four runners (each its base plus extra(r, k),
 // r = 0 for A .. 3 for D, k = 1 .. 20), then the number of steps asked.
@@ -24,8 +24,6 @@ QList<float> race(int n, const std::function<int(int, int)>& extra = {}) {
 }
 
 const int kleuren[4] = {13, 12, 9, 2};
-
-} // namespace
 
 class TestHardlopen2 : public QObject {
     Q_OBJECT
@@ -257,4 +255,6 @@ void TestHardlopen2::sweepReadsThePlaces() {
 }
 
 GENERATOR_TEST(TestHardlopen2)
+} // namespace hardlopen_2_test
+
 #include "hardlopen_2.moc"

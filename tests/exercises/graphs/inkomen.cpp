@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace inkomen_test {
 
 // A family: last year's column height and, for a rising one, its k (0 to 2); for a falling
 // one the draw u.
@@ -29,8 +29,6 @@ QList<float> draws(int q, const QList<Gezin>& gezinnen, int duizenden) {
     d << trekVoor(6, 0, (duizenden - 30) / 10);
     return d;
 }
-
-} // namespace
 
 class TestInkomen : public QObject {
     Q_OBJECT
@@ -194,4 +192,6 @@ void TestInkomen::sweepComparesTheColumns() {
 }
 
 GENERATOR_TEST(TestInkomen)
+} // namespace inkomen_test
+
 #include "inkomen.moc"

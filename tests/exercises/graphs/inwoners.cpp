@@ -6,15 +6,13 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace inwoners_test {
 
 // One pass: the number of figures, the scale (1 to 3) and the two draws of the wrong scales
 // (at most one half multiplies by 10, above it divides).
 QList<float> pass(int variant, int n, int schaal, float u3 = 0.3f, float u4 = 0.3f) {
     return {variant == 1 ? trekVoor(6, 0, n - 5) : trekVoor(10, 0, n - 11), trekVoor(3, 1, schaal), u3, u4};
 }
-
-} // namespace
 
 class TestInwoners : public QObject {
     Q_OBJECT
@@ -263,4 +261,6 @@ void TestInwoners::sweepCountsTheFigures() {
 }
 
 GENERATOR_TEST(TestInwoners)
+} // namespace inwoners_test
+
 #include "inwoners.moc"

@@ -8,7 +8,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace regenval_test {
 
 const float droogGekozen = 0.3f, natGekozen = 0.7f; // the one-amount answer
 
@@ -29,8 +29,6 @@ QList<float> bedragen(int droog, int nat, const QList<int>& overige, float een =
 QList<float> jaar(int t) {
     return {trekVoor(82, 10, t)};
 }
-
-} // namespace
 
 class TestRegenval : public QObject {
     Q_OBJECT
@@ -263,4 +261,6 @@ void TestRegenval::sweepReadsTheBars() {
 }
 
 GENERATOR_TEST(TestRegenval)
+} // namespace regenval_test
+
 #include "regenval.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace roken_test {
 
 using Staven = QList<int>; // five bars, units of 5 %, oldest age first
 
@@ -27,8 +27,6 @@ QList<float> groep(int k) {
 }
 
 const int kleuren[4] = {1, 14, 12, 5};
-
-} // namespace
 
 class TestRoken : public QObject {
     Q_OBJECT
@@ -268,4 +266,6 @@ void TestRoken::sweepAddsTheBars() {
 }
 
 GENERATOR_TEST(TestRoken)
+} // namespace roken_test
+
 #include "roken.moc"

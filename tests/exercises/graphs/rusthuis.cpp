@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace rusthuis_test {
 
 // The draw that puts a month's point k grid steps below the middle line.
 float stap(int k) {
@@ -29,8 +29,6 @@ std::array<int, 12> vlak(int k) {
     s.fill(k);
     return s;
 }
-
-} // namespace
 
 class TestRusthuis : public QObject {
     Q_OBJECT
@@ -250,4 +248,6 @@ void TestRusthuis::sweepReadsTheGraph() {
 }
 
 GENERATOR_TEST(TestRusthuis)
+} // namespace rusthuis_test
+
 #include "rusthuis.moc"

@@ -8,7 +8,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace vakanties_test {
 
 // The asked sector, the asked country, then the numbers of people drawn until one fits.
 QList<float> draws(int s, int q, const QList<int>& mensen) {
@@ -29,8 +29,6 @@ QList<QColor> legenda(const platform::Picture& pic) {
     }
     return kleuren;
 }
-
-} // namespace
 
 class TestVakanties : public QObject {
     Q_OBJECT
@@ -283,4 +281,6 @@ void TestVakanties::sweepMeasuresTheSector() {
 }
 
 GENERATOR_TEST(TestVakanties)
+} // namespace vakanties_test
+
 #include "vakanties.moc"

@@ -8,7 +8,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace verkiezingen_test {
 
 QList<float> zetels(int z1, int z2, int z3, int z4) {
     QList<float> d;
@@ -39,8 +39,6 @@ const QStringList lijstB{"KQ-partij", "Ouderen Partij", "Dorpsbelangen", "Lijst 
 QString voor() {
     return "v" + tekst::teken(243) + tekst::teken(243) + "r";
 }
-
-} // namespace
 
 class TestVerkiezingen : public QObject {
     Q_OBJECT
@@ -278,9 +276,15 @@ void TestVerkiezingen::sweepRecountsTheSeats() {
         const QStringList& namen = variant % 2 ? lijstA : lijstB;
         const QStringList verliezers = o.vraagtekst[2].split(" en ");
         QCOMPARE(verliezers.size(), 2);
-        const auto a = z[static_cast<std::size_t>(namen.indexOf(verliezers[0]))];
-        const auto b = z[static_cast<std::size_t>(namen.indexOf(verliezers[1]))];
-        const auto w = z[static_cast<std::size_t>(namen.indexOf(o.vraagtekst[4].chopped(11)))];
+        const auto zetelsVan = [&](const QString& partij) {
+            const qsizetype i = namen.indexOf(partij);
+            if (i < 0) QTest::qFail(qPrintable("no party " + partij), __FILE__, __LINE__);
+            return i < 0 ? 0 : z[static_cast<std::size_t>(i)];
+        };
+        const auto a = zetelsVan(verliezers[0]);
+        const auto b = zetelsVan(verliezers[1]);
+        const auto w = zetelsVan(o.vraagtekst[4].chopped(11));
+        if (QTest::currentTestFailed()) return;
         const int p = o.vraagtekst[3].section(' ', 2, 2).chopped(1).toInt();
         QCOMPARE((a + b) * p % 100, 0);
         const int winst = (a + b) * p / 100;
@@ -292,4 +296,6 @@ void TestVerkiezingen::sweepRecountsTheSeats() {
 }
 
 GENERATOR_TEST(TestVerkiezingen)
+} // namespace verkiezingen_test
+
 #include "verkiezingen.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace bedrijfsruimte_test {
 
 QList<float> ruimte(int variant, int a, int b) {
     const int laagste = variant == 1 ? 40 : 160;
@@ -20,8 +20,6 @@ QStringList metEenheid(const QStringList& getallen, const char* eenheid) {
         t << g + " " + eenheid + tekst::teken(178);
     return t;
 }
-
-} // namespace
 
 class TestBedrijfsruimte : public QObject {
     Q_OBJECT
@@ -198,4 +196,6 @@ void TestBedrijfsruimte::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBedrijfsruimte)
+} // namespace bedrijfsruimte_test
+
 #include "bedrijfsruimte.moc"

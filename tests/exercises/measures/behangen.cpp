@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace behangen_test {
 
 QList<float> muur(int lengte, int hoogte, int rol, int p) {
     return {trekVoor(200, 0, (lengte - 1010) / 10), trekVoor(5, 0, (hoogte - 230) / 20),
@@ -21,8 +21,6 @@ QList<float> behang(int variant, float kleur = 0.5f, float x = 0.25f, float y = 
     }
     return d;
 }
-
-} // namespace
 
 class TestBehangen : public QObject {
     Q_OBJECT
@@ -189,7 +187,6 @@ void TestBehangen::hints() {
 
 void TestBehangen::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 900; // the strips and dots run on past the right and bottom edges
     opties.controle = [](const Oefening& o, int) {
         const int lengte = QString(o.vraagtekst[2].section(' ', 6, 6)).remove(',').toInt();
         const int hoogte = QString(o.vraagtekst[4].section(' ', 1, 1)).remove(',').toInt();
@@ -205,4 +202,6 @@ void TestBehangen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBehangen)
+} // namespace behangen_test
+
 #include "behangen.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace doos_test {
 
 // One attempt: height, length, depth in dm, drawn in that order.
 QList<float> maten(int lengte, int diepte, int hoogte) {
@@ -14,8 +14,6 @@ QList<float> maten(int lengte, int diepte, int hoogte) {
 }
 
 const QString drie = tekst::teken(179);
-
-} // namespace
 
 class TestDoos : public QObject {
     Q_OBJECT
@@ -218,4 +216,6 @@ void TestDoos::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestDoos)
+} // namespace doos_test
+
 #include "doos.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace doos_07_test {
 
 QList<float> maten(int h, int w, int d) {
     return {trekVoor(8, 2, h), trekVoor(10, 10, w), trekVoor(8, 2, d)};
@@ -15,8 +15,6 @@ QList<float> maten(int h, int w, int d) {
 QString cm2(int v) {
     return " " + QString::number(v) + " cm" + tekst::teken(178);
 }
-
-} // namespace
 
 class TestDoos07 : public QObject {
     Q_OBJECT
@@ -191,4 +189,6 @@ void TestDoos07::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestDoos07)
+} // namespace doos_07_test
+
 #include "doos_07.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace draad_test {
 
 // The cell draws in the generator's order: positions BM, BL, ML, TL, TM, TR, MR, BR, each for
 // plots A, B and C. Each string gives one plot's draws by position: '1' green, '0' grey, '-' for
@@ -45,8 +45,6 @@ QString patroon(const platform::Picture& pic, int stukje, std::size_t eerste = 0
     }
     return t;
 }
-
-} // namespace
 
 class TestDraad : public QObject {
     Q_OBJECT
@@ -274,4 +272,6 @@ void TestDraad::sweepManySeeds() {
 }
 
 GENERATOR_TEST(TestDraad)
+} // namespace draad_test
+
 #include "draad.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace fietsen_test {
 
 const float eersteNaam = 0.3f, tweedeNaam = 0.6f;
 const float klein = 0.3f, groot = 0.7f, min = 0.25f, plus = 0.75f;
@@ -13,8 +13,6 @@ const float klein = 0.3f, groot = 0.7f, min = 0.25f, plus = 0.75f;
 QList<float> standen(int b, int e) {
     return {trekVoor(9000, 1000, b), trekVoor(9000, 1000, e)};
 }
-
-} // namespace
 
 class TestFietsen : public QObject {
     Q_OBJECT
@@ -190,4 +188,6 @@ void TestFietsen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestFietsen)
+} // namespace fietsen_test
+
 #include "fietsen.moc"

@@ -7,7 +7,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace figuren_test {
 
 struct Maten {
     int h1, w1, o1, h2, w2, s2, o2, h3, w3, a, e;
@@ -40,8 +40,6 @@ std::vector<PictureItem> lijnenIn(const platform::Picture& pic, const QColor& kl
 bool ongeveer(QPointF a, QPointF b) {
     return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6;
 }
-
-} // namespace
 
 class TestFiguren : public QObject {
     Q_OBJECT
@@ -291,4 +289,6 @@ void TestFiguren::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestFiguren)
+} // namespace figuren_test
+
 #include "figuren.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace gewichten_test {
 
 const float maal = 0.2f;    // a shift up (times m)
 const float gedeeld = 0.7f; // a shift down (divided by m)
@@ -20,8 +20,6 @@ QList<float> poging(int k, float gewicht, QList<float> verschuivingen = {}) {
 float honderdtallen(int m, int gewicht) {
     return trekVoor(m, 0, (gewicht - 1000) / 100);
 }
-
-} // namespace
 
 class TestGewichten : public QObject {
     Q_OBJECT
@@ -253,4 +251,6 @@ void TestGewichten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGewichten)
+} // namespace gewichten_test
+
 #include "gewichten.moc"

@@ -9,7 +9,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace inhoud_test {
 
 const float eerste = 0.2f, tweede = 0.7f; // the unit coin
 
@@ -41,9 +41,11 @@ QList<float> trekkingen(const Keuze& k, QList<float> object = {}) {
 
 const QString cm3 = "cm" + teken(179), dm3 = "dm" + teken(179), m3 = "m" + teken(179);
 
-} // namespace
+} // namespace inhoud_test
 
-Q_DECLARE_METATYPE(Keuze)
+Q_DECLARE_METATYPE(inhoud_test::Keuze)
+
+namespace inhoud_test {
 
 class TestInhoud : public QObject {
     Q_OBJECT
@@ -398,7 +400,6 @@ void TestInhoud::bottle() {
 
 void TestInhoud::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 8500; // the barrel's staves are arcs of circles far larger than the picture
     opties.controle = [](const Oefening& o, int) {
         // One number, four kinds of unit; the volume stands in the colour of button p.
         const QStringList t = o.plaatje.texts().mid(2);
@@ -419,4 +420,6 @@ void TestInhoud::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestInhoud)
+} // namespace inhoud_test
+
 #include "inhoud.moc"

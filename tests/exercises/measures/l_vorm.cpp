@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace l_vorm_test {
 
 QList<float> figuur(int w, int h, int s) {
     return {trekVoor(20, 5, w), trekVoor(3, 12, h), trekVoor(7, 3, s)};
@@ -18,8 +18,6 @@ QStringList cm2(const QList<int>& waarden) {
         t << QString::number(w) + " cm" + tekst::teken(178);
     return t;
 }
-
-} // namespace
 
 class TestLVorm : public QObject {
     Q_OBJECT
@@ -208,4 +206,6 @@ void TestLVorm::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestLVorm)
+} // namespace l_vorm_test
+
 #include "l_vorm.moc"

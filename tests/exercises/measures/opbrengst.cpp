@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using tekst::teken;
 
-namespace {
+namespace opbrengst_test {
 
 const float honderd = 0.2f, tien = 0.5f, een = 0.9f; // the scales' draws
 
@@ -16,8 +16,6 @@ QList<float> pass(int omtrek, int prijs, float schaal2, float schaal3) {
 }
 
 const QString euro = teken(128) + " ";
-
-} // namespace
 
 class TestOpbrengst : public QObject {
     Q_OBJECT
@@ -211,4 +209,6 @@ void TestOpbrengst::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOpbrengst)
+} // namespace opbrengst_test
+
 #include "opbrengst.moc"

@@ -7,7 +7,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace oppervlakte_test {
 
 const float eerste = 0.2f, tweede = 0.8f; // a coin's first and second choice
 
@@ -26,8 +26,6 @@ QStringList tekstenOpPlaatje(const platform::Picture& pic) {
         if (item.kind == PictureItem::Kind::Text) t << item.text;
     return t;
 }
-
-} // namespace
 
 class TestOppervlakte : public QObject {
     Q_OBJECT
@@ -232,4 +230,6 @@ void TestOppervlakte::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOppervlakte)
+} // namespace oppervlakte_test
+
 #include "oppervlakte.moc"

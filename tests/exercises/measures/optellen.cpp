@@ -4,7 +4,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace optellen_test {
 
 // One pass: a, b and, when they differ, k.
 QList<float> pass(int a, int b, int k = 0) {
@@ -12,8 +12,6 @@ QList<float> pass(int a, int b, int k = 0) {
     if (k) d << trekVoor(6, 1, k);
     return d;
 }
-
-} // namespace
 
 class TestOptellen : public QObject {
     Q_OBJECT
@@ -211,4 +209,6 @@ void TestOptellen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOptellen)
+} // namespace optellen_test
+
 #include "optellen.moc"

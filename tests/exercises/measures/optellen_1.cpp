@@ -4,13 +4,11 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace optellen_1_test {
 
 QList<float> som(int a, int b, int k) {
     return {trekVoor(98, 2, a), trekVoor(98, 2, b), trekVoor(6, 1, k)};
 }
-
-} // namespace
 
 class TestOptellen1 : public QObject {
     Q_OBJECT
@@ -141,4 +139,6 @@ void TestOptellen1::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOptellen1)
+} // namespace optellen_1_test
+
 #include "optellen_1.moc"

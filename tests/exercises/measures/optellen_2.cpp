@@ -4,13 +4,11 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace optellen_2_test {
 
 QList<float> som(int a, int b, int k) {
     return {trekVoor(98, 2, a), trekVoor(98, 2, b), trekVoor(6, 1, k)};
 }
-
-} // namespace
 
 class TestOptellen2 : public QObject {
     Q_OBJECT
@@ -130,4 +128,6 @@ void TestOptellen2::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOptellen2)
+} // namespace optellen_2_test
+
 #include "optellen_2.moc"

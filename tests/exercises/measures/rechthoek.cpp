@@ -5,13 +5,11 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace rechthoek_test {
 
 QList<float> maten(int l, int b) {
     return {trekVoor(8, 2, l), trekVoor(9, 0, b / 10 - 1)};
 }
-
-} // namespace
 
 class TestRechthoek : public QObject {
     Q_OBJECT
@@ -184,4 +182,6 @@ void TestRechthoek::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestRechthoek)
+} // namespace rechthoek_test
+
 #include "rechthoek.moc"

@@ -7,7 +7,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace schatten_test {
 
 int aantalSets(int uitspraak) {
     if (uitspraak == 20) return 4;
@@ -55,8 +55,6 @@ double waarde(const QString& maat) {
     getal.remove('.').replace(',', '.');
     return eenheden.contains(eenheid) ? getal.toDouble() * eenheden.value(eenheid) : -1;
 }
-
-} // namespace
 
 class TestSchatten : public QObject {
     Q_OBJECT
@@ -251,4 +249,6 @@ void TestSchatten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSchatten)
+} // namespace schatten_test
+
 #include "schatten.moc"

@@ -5,7 +5,7 @@
 
 using tekst::teken;
 
-namespace {
+namespace schilder_test {
 
 QList<float> plafond(int a, int b, int c) {
     return {trekVoor(10, 3, a), trekVoor(10, 0, b - a - 1), trekVoor(7, 4, c)};
@@ -13,8 +13,6 @@ QList<float> plafond(int a, int b, int c) {
 float positie(int p) {
     return trekVoor(4, 1, p);
 }
-
-} // namespace
 
 class TestSchilder : public QObject {
     Q_OBJECT
@@ -142,4 +140,6 @@ void TestSchilder::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSchilder)
+} // namespace schilder_test
+
 #include "schilder.moc"

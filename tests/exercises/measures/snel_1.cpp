@@ -5,14 +5,12 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace snel_1_test {
 
 QList<float> lengte(int d1, int d2, int d3, int eenheid, float band) {
     return {trekVoor(9, 1, d1), trekVoor(10, 0, d2), trekVoor(9, 1, d3), trekVoor(7, 1, eenheid), band};
 }
 const float band1 = 0.2f, band2 = 0.5f, band3 = 0.9f;
-
-} // namespace
 
 class TestSnel1 : public QObject {
     Q_OBJECT
@@ -150,4 +148,6 @@ void TestSnel1::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSnel1)
+} // namespace snel_1_test
+
 #include "snel_1.moc"

@@ -4,14 +4,12 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace snel_2_test {
 
 QList<float> lengte(int d1, int d2, int d3, int eenheid, float band) {
     return {trekVoor(9, 1, d1), trekVoor(10, 0, d2), trekVoor(9, 1, d3), trekVoor(7, 1, eenheid), band};
 }
 const float band1 = 0.2f, band2 = 0.5f, band3 = 0.9f;
-
-} // namespace
 
 class TestSnel2 : public QObject {
     Q_OBJECT
@@ -104,4 +102,6 @@ void TestSnel2::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSnel2)
+} // namespace snel_2_test
+
 #include "snel_2.moc"

@@ -7,7 +7,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace tegels_test {
 
 // The seven draws of one pass, a to g; a pass that fails a check stops drawing there, so a
 // test passes only the draws up to that check.
@@ -25,8 +25,6 @@ const QList<float> goed = pass(12, 6, 4, 4, 2, 2, 2);
 QString m2(int v) {
     return QString::number(v) + " m" + teken(178);
 }
-
-} // namespace
 
 class TestTegels : public QObject {
     Q_OBJECT
@@ -205,4 +203,6 @@ void TestTegels::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTegels)
+} // namespace tegels_test
+
 #include "tegels.moc"

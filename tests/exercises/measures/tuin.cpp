@@ -5,14 +5,12 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace tuin_test {
 
 QList<float> tuin(int w, int h, int s, int k1 = 0, int k2 = 1, int k3 = 2) {
     return {trekVoor(20, 5, w), trekVoor(3, 12, h), trekVoor(10, 5, s),
             trekVoor(5, 0, k1), trekVoor(5, 0, k2), trekVoor(5, 0, k3)};
 }
-
-} // namespace
 
 class TestTuin : public QObject {
     Q_OBJECT
@@ -179,4 +177,6 @@ void TestTuin::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTuin)
+} // namespace tuin_test
+
 #include "tuin.moc"

@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace vakantie_test {
 
 QList<float> rit(int v, int d) {
     return {trekVoor(8, 0, (v - 80) / 10), trekVoor(1000, 400, d)};
@@ -19,8 +19,6 @@ float positie(int p) {
 const PictureItem& naald(const platform::Picture& pic) {
     return pic.items().back();
 }
-
-} // namespace
 
 class TestVakantie : public QObject {
     Q_OBJECT
@@ -200,4 +198,6 @@ void TestVakantie::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVakantie)
+} // namespace vakantie_test
+
 #include "vakantie.moc"

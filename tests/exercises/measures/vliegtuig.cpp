@@ -7,7 +7,7 @@ using platform::paletteColor;
 using platform::PictureItem;
 using tekst::teken;
 
-namespace {
+namespace vliegtuig_test {
 
 struct Vlucht {
     int uur = 12;
@@ -45,8 +45,6 @@ ScriptedRun* gedaan(const Vlucht& v, int niveau = 1) {
 QStringList teksten(const platform::Picture& pic) {
     return pic.texts();
 }
-
-} // namespace
 
 class TestVliegtuig : public QObject {
     Q_OBJECT
@@ -311,4 +309,6 @@ void TestVliegtuig::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVliegtuig)
+} // namespace vliegtuig_test
+
 #include "vliegtuig.moc"

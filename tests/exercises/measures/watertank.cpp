@@ -3,12 +3,14 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 using platform::paletteColor;
 
-namespace {
+namespace watertank_test {
 
 const float maal = 0.2f;    // a shift up (times m)
 const float gedeeld = 0.7f; // a shift down (divided by m)
@@ -34,8 +36,6 @@ struct AndereMap {
     AndereMap() { QDir::setCurrent(map.path()); }
     ~AndereMap() { QDir::setCurrent(oud); }
 };
-
-} // namespace
 
 class TestWatertank : public QObject {
     Q_OBJECT
@@ -276,4 +276,6 @@ void TestWatertank::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWatertank)
+} // namespace watertank_test
+
 #include "watertank.moc"

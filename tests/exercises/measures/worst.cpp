@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace worst_test {
 
 // One pass: the pointer position j and the right button p.
 QList<float> pass(int j, int p) {
@@ -23,8 +23,6 @@ double hoek(const PictureItem& lijn) {
 
 // 2 arcs, scale arc, 2 side edges, 11 long and 10 short ticks, the plate and its text.
 constexpr std::size_t wijzer = 3 + 2 + 21 + 2;
-
-} // namespace
 
 class TestWorst : public QObject {
     Q_OBJECT
@@ -236,7 +234,6 @@ void TestWorst::hints() {
 
 void TestWorst::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 4200; // arcs are bounded by their whole circle, centred below the picture
     opties.controle = [](const Oefening& o, int variant) {
         // The right weight follows from where the pointer points on the scale.
         const int maximum[5] = {500, 1000, 2000, 5000, 10000};
@@ -255,4 +252,6 @@ void TestWorst::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWorst)
+} // namespace worst_test
+
 #include "worst.moc"

@@ -1,6 +1,8 @@
 #include "exercises/mental/mental.h"
 #include "generatortest.h"
 
+namespace aftrekken_test {
+
 class TestAftrekken : public QObject {
     Q_OBJECT
   private slots:
@@ -9,9 +11,7 @@ class TestAftrekken : public QObject {
     void redraws();
 };
 
-namespace {
 const float min = 0.2f, plus = 0.7f; // coins: minus is the first named
-}
 
 void TestAftrekken::exercises_data() {
     QTest::addColumn<int>("niveau");
@@ -97,4 +97,6 @@ void TestAftrekken::redraws() {
 }
 
 GENERATOR_TEST(TestAftrekken)
+} // namespace aftrekken_test
+
 #include "aftrekken.moc"

@@ -1,6 +1,8 @@
 #include "exercises/mental/mental.h"
 #include "generatortest.h"
 
+namespace delen_test {
+
 class TestDelen : public QObject {
     Q_OBJECT
   private slots:
@@ -148,4 +150,6 @@ void TestDelen::strategies() {
 }
 
 GENERATOR_TEST(TestDelen)
+} // namespace delen_test
+
 #include "delen.moc"

@@ -1,12 +1,11 @@
 #include "exercises/mental/mental.h"
 #include "generatortest.h"
 
-namespace {
+namespace keer_test {
 // One wrong answer: product + up - down.
 QList<float> fout(int omhoog, int omlaag) {
     return {trekVoor(100, 0, omhoog), trekVoor(200, 0, omlaag)};
 }
-} // namespace
 
 class TestKeer : public QObject {
     Q_OBJECT
@@ -78,4 +77,6 @@ void TestKeer::exercises() {
 }
 
 GENERATOR_TEST(TestKeer)
+} // namespace keer_test
+
 #include "keer.moc"

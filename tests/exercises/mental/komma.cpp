@@ -1,7 +1,7 @@
 #include "exercises/mental/mental.h"
 #include "generatortest.h"
 
-namespace {
+namespace komma_test {
 const float min = 0.2f, plus = 0.7f, laat = 0.7f,
             weg = 0.3f; // coins: minus first; a final 0 dropped below 0.5
 
@@ -12,7 +12,6 @@ QList<float> viertal() {
             trekVoor(10, 1, 2), weg,
             trekVoor(10, 1, 3), weg};
 }
-} // namespace
 
 class TestKomma : public QObject {
     Q_OBJECT
@@ -114,4 +113,6 @@ void TestKomma::unlikeDecimalsAndSmallDifferences() {
 }
 
 GENERATOR_TEST(TestKomma)
+} // namespace komma_test
+
 #include "komma.moc"

@@ -1,6 +1,8 @@
 #include "exercises/mental/mental.h"
 #include "generatortest.h"
 
+namespace nullen_test {
+
 class TestNullen : public QObject {
     Q_OBJECT
   private slots:
@@ -106,4 +108,6 @@ void TestNullen::explanation() {
 }
 
 GENERATOR_TEST(TestNullen)
+} // namespace nullen_test
+
 #include "nullen.moc"

@@ -3,6 +3,8 @@
 
 #include "platform/palette.h"
 
+namespace tafels_test {
+
 class TestTafels : public QObject {
     Q_OBJECT
   private slots:
@@ -81,4 +83,6 @@ void TestTafels::splitTableExplained() {
 }
 
 GENERATOR_TEST(TestTafels)
+} // namespace tafels_test
+
 #include "tafels.moc"

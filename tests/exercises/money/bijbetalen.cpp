@@ -4,7 +4,7 @@
 
 #include "platform/palette.h"
 
-namespace {
+namespace bijbetalen_test {
 
 const float laag = 0.2f, hoog = 0.7f;
 
@@ -18,8 +18,6 @@ QList<float> trekkingen(int variant, int eerste, int tweede, int derde, float kl
     d << flip;
     return d;
 }
-
-} // namespace
 
 class TestBijbetalen : public QObject {
     Q_OBJECT
@@ -204,4 +202,6 @@ void TestBijbetalen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBijbetalen)
+} // namespace bijbetalen_test
+
 #include "bijbetalen.moc"

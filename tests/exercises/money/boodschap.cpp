@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace boodschap_test {
 
 struct Prijzen {
     int aardappelen = 65, suiker = 115, brood = 120, melk = 74, zout = 50;
@@ -27,8 +27,6 @@ QList<float> pass(const Prijzen& p, int groep, int ouder, int q1, int q2, int q3
 }
 
 const float eerste = 0.2f, tweede = 0.7f; // the flip between two answers
-
-} // namespace
 
 class TestBoodschap : public QObject {
     Q_OBJECT
@@ -316,7 +314,6 @@ void TestBoodschap::niveauWraps() {
 
 void TestBoodschap::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 300; // the white strip under the prices runs 220 twips past the right edge
     opties.controle = [](const Oefening& o, int) {
         const int totaal = centenIn(o.uitlegtekst[2]);
         const int c = totaal % 100;
@@ -336,4 +333,6 @@ void TestBoodschap::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBoodschap)
+} // namespace boodschap_test
+
 #include "boodschap.moc"

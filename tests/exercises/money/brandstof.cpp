@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace brandstof_test {
 
 const float laag = 0.2f, hoog = 0.7f;
 
@@ -15,8 +15,6 @@ const float laag = 0.2f, hoog = 0.7f;
 QList<float> pass(int liters, int prijs) {
     return {trekVoor(500, 200, liters), trekVoor(19, 0, (prijs - 40) / 5)};
 }
-
-} // namespace
 
 class TestBrandstof : public QObject {
     Q_OBJECT
@@ -181,4 +179,6 @@ void TestBrandstof::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBrandstof)
+} // namespace brandstof_test
+
 #include "brandstof.moc"

@@ -2,7 +2,7 @@
 #include "geldtest.h"
 #include "generatortest.h"
 
-namespace {
+namespace cds_test {
 
 // The 162 colours of the stacks, then n (as its draws) and the price.
 QList<float> trekkingen(int variant, int n, int p) {
@@ -13,8 +13,6 @@ QList<float> trekkingen(int variant, int n, int p) {
         d << trekVoor(5, 0, (n - 7) / 3) << trekVoor(2, 0, (n - 7) % 3);
     return d << trekVoor(9, 0, (p - 4) / 2);
 }
-
-} // namespace
 
 class TestCDs : public QObject {
     Q_OBJECT
@@ -145,4 +143,6 @@ void TestCDs::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestCDs)
+} // namespace cds_test
+
 #include "cds.moc"

@@ -6,6 +6,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace cdstapels_test {
+
 class TestCdStapels : public QObject {
     Q_OBJECT
   private slots:
@@ -99,4 +101,6 @@ void TestCdStapels::banners() {
 }
 
 GENERATOR_TEST(TestCdStapels)
+} // namespace cdstapels_test
+
 #include "cdstapels.moc"

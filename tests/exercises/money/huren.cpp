@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace huren_test {
 
 const float laag = 0.2f, hoog = 0.7f;
 
@@ -23,8 +23,6 @@ QList<float> prijzen(const Prijzen& p) {
 QString half() {
     return tekst::teken(189);
 }
-
-} // namespace
 
 class TestHuren : public QObject {
     Q_OBJECT
@@ -338,4 +336,6 @@ void TestHuren::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestHuren)
+} // namespace huren_test
+
 #include "huren.moc"

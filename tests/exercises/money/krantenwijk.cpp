@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace krantenwijk_test {
 
 const float laag = 0.2f, hoog = 0.7f;
 
@@ -22,8 +22,6 @@ QList<float> trekkingen(QList<double> uren, int uurloon, QList<float> flips) {
 QString half() {
     return tekst::teken(189);
 }
-
-} // namespace
 
 class TestKrantenwijk : public QObject {
     Q_OBJECT
@@ -160,4 +158,6 @@ void TestKrantenwijk::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestKrantenwijk)
+} // namespace krantenwijk_test
+
 #include "krantenwijk.moc"

@@ -4,11 +4,12 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
 #include <set>
 
 using platform::paletteColor;
 
-namespace {
+namespace niet_gepast_test {
 
 const int waarden[8] = {1, 2, 5, 10, 20, 50, 100, 200};
 const int beurzen[5][8] = {
@@ -43,8 +44,6 @@ std::set<int> betaalbaar(int variant) {
         }
     return sommen;
 }
-
-} // namespace
 
 class TestNietGepast : public QObject {
     Q_OBJECT
@@ -239,4 +238,6 @@ void TestNietGepast::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestNietGepast)
+} // namespace niet_gepast_test
+
 #include "niet_gepast.moc"

@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace snel_test {
 
 const float laag = 0.2f, hoog = 0.7f;
 
@@ -14,8 +14,6 @@ const float laag = 0.2f, hoog = 0.7f;
 QList<float> pass(int euros, QList<float> flips) {
     return QList<float>{trekVoor(3, 1, euros == 2 ? 1 : euros == 5 ? 2 : 3)} << flips;
 }
-
-} // namespace
 
 class TestSnelGeld : public QObject {
     Q_OBJECT
@@ -175,4 +173,6 @@ void TestSnelGeld::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSnelGeld)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -4,9 +4,11 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
+
 using platform::paletteColor;
 
-namespace {
+namespace spaarpot_test {
 
 QList<float> tellingen(std::initializer_list<int> aantallen) {
     QList<float> d;
@@ -21,8 +23,6 @@ QList<float> trekkingen(std::initializer_list<int> aantallen, float naam, QList<
 }
 
 const float laag = 0.2f, hoog = 0.7f;
-
-} // namespace
 
 class TestSpaarpot : public QObject {
     Q_OBJECT
@@ -268,4 +268,6 @@ void TestSpaarpot::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSpaarpot)
+} // namespace spaarpot_test
+
 #include "spaarpot.moc"

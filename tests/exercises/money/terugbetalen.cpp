@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace terugbetalen_test {
 
 const int grenzen[6] = {0, 100, 200, 100, 499, 200};
 
@@ -14,8 +14,6 @@ const int grenzen[6] = {0, 100, 200, 100, 499, 200};
 QList<float> pass(int variant, int a, int b, int terug) {
     return {trekVoor(2, 2, a), trekVoor(3, 2, b), trekVoor(grenzen[variant], 0, terug)};
 }
-
-} // namespace
 
 class TestTerugbetalen : public QObject {
     Q_OBJECT
@@ -200,4 +198,6 @@ void TestTerugbetalen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTerugbetalen)
+} // namespace terugbetalen_test
+
 #include "terugbetalen.moc"

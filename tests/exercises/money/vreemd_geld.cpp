@@ -4,9 +4,11 @@
 
 #include "platform/palette.h"
 
+#include <QRegularExpression>
+
 using platform::paletteColor;
 
-namespace {
+namespace vreemd_geld_test {
 
 const float hoger = 0.2f, lager = 0.7f; // a low flip gives the higher wrong answer
 
@@ -37,8 +39,6 @@ Koersen met(int valuta, int hoog, int laag) {
 QString australie() {
     return "Australi" + tekst::teken(235);
 }
-
-} // namespace
 
 class TestVreemdGeld : public QObject {
     Q_OBJECT
@@ -329,4 +329,6 @@ void TestVreemdGeld::sweepBoth() {
 }
 
 GENERATOR_TEST(TestVreemdGeld)
+} // namespace vreemd_geld_test
+
 #include "vreemd_geld.moc"

@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace wisselen_test {
 
 const float laag = 0.2f, hoog = 0.7f;
 const int bereik[4] = {0, 6, 4, 2};
@@ -15,8 +15,6 @@ const int bereik[4] = {0, 6, 4, 2};
 QList<float> pass(int variant, int briefje, int aantal, QList<float> flips) {
     return QList<float>{trekVoor(4, 1, briefje), trekVoor(bereik[variant], 2, aantal)} << flips;
 }
-
-} // namespace
 
 class TestWisselen : public QObject {
     Q_OBJECT
@@ -180,4 +178,6 @@ void TestWisselen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWisselen)
+} // namespace wisselen_test
+
 #include "wisselen.moc"

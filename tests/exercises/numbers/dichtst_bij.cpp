@@ -5,9 +5,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace dichtst_bij_test {
 const float onder = 0.2f, boven = 0.7f;
-} // namespace
 
 class TestDichtstBij : public QObject {
     Q_OBJECT
@@ -179,4 +178,6 @@ void TestDichtstBij::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestDichtstBij)
+} // namespace dichtst_bij_test
+
 #include "dichtst_bij.moc"

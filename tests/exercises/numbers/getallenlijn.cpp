@@ -5,6 +5,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace getallenlijn_test {
+
 class TestGetallenlijn : public QObject {
     Q_OBJECT
   private slots:
@@ -207,4 +209,6 @@ void TestGetallenlijn::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGetallenlijn)
+} // namespace getallenlijn_test
+
 #include "getallenlijn.moc"

@@ -6,14 +6,13 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace grootste_kleinste_test {
 QList<float> cijfers(std::initializer_list<int> c) {
     QList<float> lijst;
     for (int v : c)
         lijst << trekVoor(10, 0, v);
     return lijst;
 }
-} // namespace
 
 class TestGrootsteKleinste : public QObject {
     Q_OBJECT
@@ -215,4 +214,6 @@ void TestGrootsteKleinste::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGrootsteKleinste)
+} // namespace grootste_kleinste_test
+
 #include "grootste_kleinste.moc"

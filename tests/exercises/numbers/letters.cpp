@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace letters_test {
 
 // The seven digit draws in the generator's order: u0, t0, h0, u1, t1, h1, m.
 QList<float> cijfers(int m, int h1, int t1, int u1, int h0, int t0, int u0) {
@@ -16,8 +16,6 @@ QList<float> cijfers(int m, int h1, int t1, int u1, int h0, int t0, int u0) {
 }
 
 const QString een = QString::fromUtf8("één");
-
-} // namespace
 
 class TestLetters : public QObject {
     Q_OBJECT
@@ -152,4 +150,6 @@ void TestLetters::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestLetters)
+} // namespace letters_test
+
 #include "letters.moc"

@@ -5,6 +5,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace na_de_komma_test {
+
 class TestNaDeKomma : public QObject {
     Q_OBJECT
   private slots:
@@ -150,4 +152,6 @@ void TestNaDeKomma::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestNaDeKomma)
+} // namespace na_de_komma_test
+
 #include "na_de_komma.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace onder_elkaar_test {
 
 struct Geprint {
     QString tekst;
@@ -62,8 +62,6 @@ void lijnenEnLetters(const platform::Picture& pic, double grootte, const QString
 }
 
 const QStringList optellingen{"OPTELLING A", "OPTELLING B", "OPTELLING C", "OPTELLING D"};
-
-} // namespace
 
 class TestOnderElkaar : public QObject {
     Q_OBJECT
@@ -299,4 +297,6 @@ void TestOnderElkaar::sweepBoth() {
 }
 
 GENERATOR_TEST(TestOnderElkaar)
+} // namespace onder_elkaar_test
+
 #include "onder_elkaar.moc"

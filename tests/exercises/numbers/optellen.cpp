@@ -4,7 +4,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace optellen_test {
 float vrij(int x) {
     return trekVoor(240, 10, x);
 }
@@ -12,7 +12,6 @@ float vrij(int x) {
 float partner(int x, int p) {
     return trekVoor(24, 0, (p + x % 10 - 20) / 10);
 }
-} // namespace
 
 class TestOptellen : public QObject {
     Q_OBJECT
@@ -124,4 +123,6 @@ void TestOptellen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestOptellen)
+} // namespace optellen_test
+
 #include "optellen.moc"

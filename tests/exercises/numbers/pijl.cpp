@@ -5,6 +5,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace pijl_test {
+
 class TestPijl : public QObject {
     Q_OBJECT
   private slots:
@@ -186,4 +188,6 @@ void TestPijl::sweepBoth() {
 }
 
 GENERATOR_TEST(TestPijl)
+} // namespace pijl_test
+
 #include "pijl.moc"

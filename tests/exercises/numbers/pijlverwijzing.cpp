@@ -5,6 +5,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace pijlverwijzing_test {
+
 class TestPijlverwijzing : public QObject {
     Q_OBJECT
   private slots:
@@ -167,4 +169,6 @@ void TestPijlverwijzing::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestPijlverwijzing)
+} // namespace pijlverwijzing_test
+
 #include "pijlverwijzing.moc"

@@ -4,14 +4,13 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace samenstellen_test {
 QList<float> cijfers(std::initializer_list<int> c) {
     QList<float> lijst;
     for (int v : c)
         lijst << trekVoor(8, 2, v);
     return lijst;
 }
-} // namespace
 
 class TestSamenstellen : public QObject {
     Q_OBJECT
@@ -144,4 +143,6 @@ void TestSamenstellen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSamenstellen)
+} // namespace samenstellen_test
+
 #include "samenstellen.moc"

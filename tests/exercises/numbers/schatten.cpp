@@ -4,9 +4,8 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace schatten_test {
 const float plus = 0.2f, min = 0.7f; // a coin's two sides, and the up and down offsets of 1 and 2
-} // namespace
 
 class TestSchatten : public QObject {
     Q_OBJECT
@@ -134,4 +133,6 @@ void TestSchatten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSchatten)
+} // namespace schatten_test
+
 #include "schatten.moc"

@@ -4,9 +4,8 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace schoolbord_test {
 const float plus = 0.2f, min = 0.7f; // one part more or less; a tenth or ten times
-} // namespace
 
 class TestSchoolbord : public QObject {
     Q_OBJECT
@@ -196,4 +195,6 @@ void TestSchoolbord::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSchoolbord)
+} // namespace schoolbord_test
+
 #include "schoolbord.moc"

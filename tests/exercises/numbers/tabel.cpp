@@ -5,6 +5,8 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
+namespace tabel_test {
+
 class TestTabel : public QObject {
     Q_OBJECT
   private slots:
@@ -128,4 +130,6 @@ void TestTabel::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTabel)
+} // namespace tabel_test
+
 #include "tabel.moc"

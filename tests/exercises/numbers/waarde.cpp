@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace waarde_test {
 
 // A plain digit: a drawn 1 takes one more draw (here adding 0).
 QList<float> gewoon(int v) {
@@ -18,8 +18,6 @@ QList<float> cijfers(int tm, int m, int hd, int td, int d, int h, int t, int e) 
     return QList<float>{trekVoor(8, 2, tm)} + gewoon(m) + QList<float>{trekVoor(8, 2, hd)} + gewoon(td) +
            gewoon(d) + QList<float>{trekVoor(8, 2, h)} + gewoon(t) + gewoon(e);
 }
-
-} // namespace
 
 class TestWaarde : public QObject {
     Q_OBJECT
@@ -187,4 +185,6 @@ void TestWaarde::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWaarde)
+} // namespace waarde_test
+
 #include "waarde.moc"

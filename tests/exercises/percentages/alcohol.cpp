@@ -1,6 +1,8 @@
 #include "exercises/percentages/percentages.h"
 #include "generatortest.h"
 
+namespace alcohol_test {
+
 class TestAlcohol : public QObject {
     Q_OBJECT
   private slots:
@@ -143,4 +145,6 @@ void TestAlcohol::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestAlcohol)
+} // namespace alcohol_test
+
 #include "alcohol.moc"

@@ -9,7 +9,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace bevolking_test {
 
 const double middens[4] = {900, 2080, 3260, 4440};
 
@@ -64,8 +64,6 @@ QList<Stuk> stukken(const platform::Picture& plaatje, int j) {
     }
     return lijst;
 }
-
-} // namespace
 
 class TestBevolking : public QObject {
     Q_OBJECT
@@ -346,4 +344,6 @@ void TestBevolking::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBevolking)
+} // namespace bevolking_test
+
 #include "bevolking.moc"

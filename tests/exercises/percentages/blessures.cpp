@@ -5,7 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-namespace {
+namespace blessures_test {
 
 struct Tabel {
     float land = 0.2f;
@@ -58,8 +58,6 @@ QList<Rij> tabel(const platform::Picture& pic) {
     }
     return rijen;
 }
-
-} // namespace
 
 class TestBlessures : public QObject {
     Q_OBJECT
@@ -355,4 +353,6 @@ void TestBlessures::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBlessures)
+} // namespace blessures_test
+
 #include "blessures.moc"

@@ -8,7 +8,7 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace brandstofverbruik_test {
 
 const QString citroen = QString(" Citro") + QChar(0xEB) + "n";
 
@@ -36,8 +36,6 @@ QList<Auto> advertentie(const platform::Picture& pic) {
 // s = 1, group 1: the Mercedes at 60 eurocent and 1 : 16 is the cheapest; the Volvo at 60 and
 // 1 : 15 costs exactly 4 eurocent per km, which is allowed for the others.
 const QList<float> mercedes{0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.99f, 0.0f, 0.0f, 0.0f};
-
-} // namespace
 
 class TestBrandstofverbruik : public QObject {
     Q_OBJECT
@@ -286,4 +284,6 @@ void TestBrandstofverbruik::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBrandstofverbruik)
+} // namespace brandstofverbruik_test
+
 #include "brandstofverbruik.moc"

@@ -7,15 +7,13 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace cirkels_test {
 
 // The draw that gives a red count of 1 .. n - 1.
 float rood(int aantal, int n) {
     return (aantal - 1) / float(n - 1) + 0.01f;
 }
 const float twee = 0.2f, drie = 0.7f; // multipliers 2 and 3
-
-} // namespace
 
 class TestCirkels : public QObject {
     Q_OBJECT
@@ -284,4 +282,6 @@ void TestCirkels::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestCirkels)
+} // namespace cirkels_test
+
 #include "cirkels.moc"

@@ -6,8 +6,9 @@
 #include "platform/palette.h"
 
 #include <QFileInfo>
+#include <QImage>
 
-namespace {
+namespace computer_test {
 
 float prijs(int euros) {
     return (float((euros - 1000) / 100) + 0.5f) / 90.0f;
@@ -17,8 +18,6 @@ float korting(int k) {
 }
 
 using tekst::euro;
-
-} // namespace
 
 class TestComputer : public QObject {
     Q_OBJECT
@@ -232,4 +231,6 @@ void TestComputer::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestComputer)
+} // namespace computer_test
+
 #include "computer.moc"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace {
+namespace examen_test {
 
 // The draw that makes the percentage p (1.5 to 76 in halves).
 float procent(double p) {
@@ -21,8 +21,6 @@ QList<float> datum(int maand, int dag) {
 QString half() {
     return platform::charFromCode(189);
 }
-
-} // namespace
 
 class TestExamen : public QObject {
     Q_OBJECT
@@ -302,4 +300,6 @@ void TestExamen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestExamen)
+} // namespace examen_test
+
 #include "examen.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace fietspad_test {
 
 // The draws that give k = 3 .. 12 and m = 1 .. 10.
 float kTrek(int k) {
@@ -64,8 +64,6 @@ void vergelijkLegenda(const platform::Picture& pic) {
     QCOMPARE(lijn->drawWidth, 3);
     QCOMPARE(lijn->color, paletteColor(0));
 }
-
-} // namespace
 
 class TestFietspad : public QObject {
     Q_OBJECT
@@ -456,4 +454,6 @@ void TestFietspad::scaleSweep() {
 }
 
 GENERATOR_TEST(TestFietspad)
+} // namespace fietspad_test
+
 #include "fietspad.moc"

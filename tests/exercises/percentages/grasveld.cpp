@@ -9,13 +9,13 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace grasveld_test {
 
 const QList<int> baantjes{4, 5, 8, 10, 12, 15, 16};
 
 // The draws for a lawn of n strips, then one pass per marking ("x" mown, "." not mown).
 QList<float> trekkingen(int n, const QStringList& passen) {
-    QList<float> lijst{(static_cast<float>(baantjes.indexOf(n)) + 0.5f) / 7.0f};
+    QList<float> lijst{(static_cast<float>(plaatsIn(baantjes, n)) + 0.5f) / 7.0f};
     for (const QString& pas : passen)
         for (const QChar c : pas)
             lijst << (c == QLatin1Char('x') ? 0.25f : 0.75f);
@@ -27,8 +27,6 @@ const QString half = tekst::teken(189);
 bool isGemaaid(const PictureItem& item) {
     return item.kind == PictureItem::Kind::Box && item.color == paletteColor(10);
 }
-
-} // namespace
 
 class TestGrasveld : public QObject {
     Q_OBJECT
@@ -246,7 +244,6 @@ void TestGrasveld::niveauWraps() {
 
 void TestGrasveld::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 400; // the lawn reaches 352 twips below the picture
     opties.controle = [](const Oefening& o, int variant) {
         int n = 0, k = 0;
         for (const PictureItem& item : o.plaatje.items()) {
@@ -272,4 +269,6 @@ void TestGrasveld::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestGrasveld)
+} // namespace grasveld_test
+
 #include "grasveld.moc"

@@ -6,14 +6,12 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace hele_procenten_test {
 
 // "31.581" -> 31581.
 int waarde(const QString& antwoord) {
     return QString(antwoord).remove(QLatin1Char('.')).trimmed().toInt();
 }
-
-} // namespace
 
 class TestHeleProcenten : public QObject {
     Q_OBJECT
@@ -184,4 +182,6 @@ void TestHeleProcenten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestHeleProcenten)
+} // namespace hele_procenten_test
+
 #include "hele_procenten.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace huis_test {
 
 // The draw that gives r = 1 .. 4.
 float trekVoor(int r) {
@@ -13,8 +13,6 @@ float trekVoor(int r) {
 }
 
 const double midden[3] = {897, 2691, 4485};
-
-} // namespace
 
 class TestHuis : public QObject {
     Q_OBJECT
@@ -242,4 +240,6 @@ void TestHuis::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestHuis)
+} // namespace huis_test
+
 #include "huis.moc"

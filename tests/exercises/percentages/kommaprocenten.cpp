@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace kommaprocenten_test {
 
 QList<float> trekkingen(int niveau, int a, int b, int n) {
     return {niveau == 1 ? trekVoor(49, 1, a) : trekVoor(49, 50, a), trekVoor(9, 1, b),
@@ -18,8 +18,6 @@ double waarde(const QString& tekst) {
     return platform::leadingNumber(
         QString(tekst).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
 }
-
-} // namespace
 
 class TestKommaprocenten : public QObject {
     Q_OBJECT
@@ -177,4 +175,6 @@ void TestKommaprocenten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestKommaprocenten)
+} // namespace kommaprocenten_test
+
 #include "kommaprocenten.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace maatbeker_test {
 
 // The draw that gives r = 1 .. 8.
 float trekVoor(int r) {
@@ -33,8 +33,6 @@ QList<const PictureItem*> streepjes(const platform::Picture& pic) {
             lijnen << &item;
     return lijnen;
 }
-
-} // namespace
 
 class TestMaatbeker : public QObject {
     Q_OBJECT
@@ -271,4 +269,6 @@ void TestMaatbeker::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestMaatbeker)
+} // namespace maatbeker_test
+
 #include "maatbeker.moc"

@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace museum_test {
 
 // The fifteen colour draws of the paintings, all giving the darkest component.
 QList<float> metDoeken(QList<float> draws) {
@@ -18,8 +18,6 @@ QList<float> metDoeken(QList<float> draws) {
 int getal(QString tekst) {
     return tekst.remove(QLatin1Char('.')).toInt();
 }
-
-} // namespace
 
 class TestMuseum : public QObject {
     Q_OBJECT
@@ -250,4 +248,6 @@ void TestMuseum::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestMuseum)
+} // namespace museum_test
+
 #include "museum.moc"

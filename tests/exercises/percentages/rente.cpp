@@ -6,7 +6,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace rente_test {
 
 // Draws of one pass for variant 1: amount, percentage, holder (1..10), right position.
 QList<float> volwassene(int bedrag, int p, int houder, int g) {
@@ -21,8 +21,6 @@ QList<float> kind(int bedrag, int p, int houder, int g) {
 }
 
 const QString euro = tekst::euro();
-
-} // namespace
 
 class TestRente : public QObject {
     Q_OBJECT
@@ -268,4 +266,6 @@ void TestRente::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestRente)
+} // namespace rente_test
+
 #include "rente.moc"

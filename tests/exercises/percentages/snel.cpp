@@ -3,13 +3,11 @@
 
 #include "platform/palette.h"
 
-namespace {
+namespace snel_test {
 
 float deel(int m) {
     return (float(m - 2) + 0.5f) / 8.0f;
 }
-
-} // namespace
 
 class TestSnel : public QObject {
     Q_OBJECT
@@ -178,4 +176,6 @@ void TestSnel::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSnel)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -9,14 +9,12 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace tandwielen_test {
 
 // The first whole number in a text.
 int eerste(const QString& tekst) {
     return QRegularExpression(QStringLiteral("\\d+")).match(tekst).captured().toInt();
 }
-
-} // namespace
 
 class TestTandwielen : public QObject {
     Q_OBJECT
@@ -225,4 +223,6 @@ void TestTandwielen::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTandwielen)
+} // namespace tandwielen_test
+
 #include "tandwielen.moc"

@@ -8,7 +8,7 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace tuinman_test {
 
 // The draw that gives n = the integer part of 98 r + 2.
 float trekN(int n) {
@@ -20,8 +20,6 @@ int kilo(QString tekst) {
     tekst.chop(3);
     return tekst.remove(QLatin1Char('.')).toInt();
 }
-
-} // namespace
 
 class TestTuinman : public QObject {
     Q_OBJECT
@@ -233,9 +231,6 @@ void TestTuinman::niveauWraps() {
 
 void TestTuinman::sweepAllVariants() {
     SweepOptions opties;
-    // The flower fields are drawn on past the card's left, right and bottom edges, where the
-    // picture box cuts them off: from x = -2900 to x = 20000 and down to y = 3400.
-    opties.marge = 15000;
     opties.controle = [](const Oefening& o, int variant) {
         const int t = o.vraagtekst[4].section(QLatin1Char(' '), 0, 0).toInt();
         QVERIFY(variant == 5 ? t == 10 : (t == 2 * variant || t == 2 * variant + 1));
@@ -258,4 +253,6 @@ void TestTuinman::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTuinman)
+} // namespace tuinman_test
+
 #include "tuinman.moc"

@@ -6,15 +6,13 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace uitgaven_test {
 
 const QString euro = QString(QChar(0x20AC));
 
 // Prins with de Vries, four and three persons at 64 euro each (448 in all); the third answer
 // goes up by 1 (a draw of exactly 0.5 counts as up), the fourth down by 6; destination 1.
 const QList<float> voorbeeld{0.0f, 0.99f, 0.3f, 0.15f, 0.2725f, 0.5f, 0.0f, 0.9f, 0.5f, 0.0f};
-
-} // namespace
 
 class TestUitgaven : public QObject {
     Q_OBJECT
@@ -228,4 +226,6 @@ void TestUitgaven::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestUitgaven)
+} // namespace uitgaven_test
+
 #include "uitgaven.moc"

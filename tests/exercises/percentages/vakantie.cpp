@@ -5,7 +5,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace vakantie_test {
 
 const QString half = platform::charFromCode(189);
 
@@ -13,8 +13,6 @@ const QString half = platform::charFromCode(189);
 float trekBereik(int r, int aantal, int laagste) {
     return (r - laagste) / float(aantal) + 0.01f;
 }
-
-} // namespace
 
 class TestVakantie : public QObject {
     Q_OBJECT
@@ -226,4 +224,6 @@ void TestVakantie::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVakantie)
+} // namespace vakantie_test
+
 #include "vakantie.moc"

@@ -6,7 +6,7 @@
 
 #include <QFontMetricsF>
 
-namespace {
+namespace voetbal_test {
 
 // One pass: spectators and percentage, home club (k and, unless k is 8, the name), visitors,
 // then three colour components for each banner.
@@ -24,8 +24,6 @@ const platform::PictureItem* tekstItem(const platform::Picture& pic, const QStri
         if (item.kind == platform::PictureItem::Kind::Text && item.text == tekst) return &item;
     return nullptr;
 }
-
-} // namespace
 
 class TestVoetbal : public QObject {
     Q_OBJECT
@@ -319,7 +317,6 @@ void TestVoetbal::niveauWraps() {
 
 void TestVoetbal::sweepAllVariants() {
     SweepOptions opties;
-    opties.marge = 300; // the banner poles run on below the bottom edge, into the ground
     opties.controle = [](const Oefening& o, int) {
         // The right answer follows from the question itself.
         const int toeschouwers =
@@ -344,4 +341,6 @@ void TestVoetbal::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestVoetbal)
+} // namespace voetbal_test
+
 #include "voetbal.moc"

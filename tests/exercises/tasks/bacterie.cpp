@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace bacterie_test {
 
 QList<float> trekking(int t, int n, int p) {
     QList<float> d{trekVoor(4, 2, t), trekVoor(98, 0, n / 100 - 1), trekVoor(4, 1, p)};
@@ -13,8 +13,6 @@ QList<float> trekking(int t, int n, int p) {
 }
 
 const QString e = tekst::teken(235);
-
-} // namespace
 
 class TestBacterie : public QObject {
     Q_OBJECT
@@ -104,4 +102,6 @@ void TestBacterie::dots() {
 }
 
 GENERATOR_TEST(TestBacterie)
+} // namespace bacterie_test
+
 #include "bacterie.moc"

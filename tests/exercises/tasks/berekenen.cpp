@@ -1,6 +1,8 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 
+namespace berekenen_test {
+
 class TestBerekenen : public QObject {
     Q_OBJECT
   private slots:
@@ -83,4 +85,6 @@ void TestBerekenen::commentsByVariant() {
 }
 
 GENERATOR_TEST(TestBerekenen)
+} // namespace berekenen_test
+
 #include "berekenen.moc"

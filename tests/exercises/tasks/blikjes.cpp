@@ -2,7 +2,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace blikjes_test {
 
 QList<float> pass(int a, int h, int c, QList<int> ef, QList<int> k) {
     QList<float> d{trekVoor(4, 3, a), trekVoor(15, a, h), trekVoor(3, 3, c)};
@@ -12,8 +12,6 @@ QList<float> pass(int a, int h, int c, QList<int> ef, QList<int> k) {
         d << trekVoor(2, 0, v);
     return d;
 }
-
-} // namespace
 
 class TestBlikjes : public QObject {
     Q_OBJECT
@@ -99,4 +97,6 @@ void TestBlikjes::labels() {
 }
 
 GENERATOR_TEST(TestBlikjes)
+} // namespace blikjes_test
+
 #include "blikjes.moc"

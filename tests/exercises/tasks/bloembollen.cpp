@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace bloembollen_test {
 
 QList<float> trekking(int p, int z, int keer, int s2, int s3, int g) {
     return {trekVoor(25, 10, p),
@@ -23,8 +23,6 @@ QStringList rijen(const platform::Picture& pic) {
     }
     return r;
 }
-
-} // namespace
 
 class TestBloembollen : public QObject {
     Q_OBJECT
@@ -96,4 +94,6 @@ void TestBloembollen::largeBox() {
 }
 
 GENERATOR_TEST(TestBloembollen)
+} // namespace bloembollen_test
+
 #include "bloembollen.moc"

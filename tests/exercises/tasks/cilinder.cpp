@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace cilinder_test {
 
 QList<float> pass(int r, int h) {
     return {trekVoor(14, 2, r), trekVoor(15, 3, h)};
@@ -15,8 +15,6 @@ QList<float> pass(int r, int h) {
 QString cm3(const QString& getal) {
     return getal + " cm" + tekst::teken(179);
 }
-
-} // namespace
 
 class TestCilinder : public QObject {
     Q_OBJECT
@@ -151,4 +149,6 @@ void TestCilinder::picture() {
 }
 
 GENERATOR_TEST(TestCilinder)
+} // namespace cilinder_test
+
 #include "cilinder.moc"

@@ -4,7 +4,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace cirkel_1_test {
 
 const QString kwadraat = tekst::teken(178);
 
@@ -14,8 +14,6 @@ QStringList met(const QStringList& getallen, const QString& eenheid) {
         r << g + eenheid;
     return r;
 }
-
-} // namespace
 
 class TestCirkel1 : public QObject {
     Q_OBJECT
@@ -110,4 +108,6 @@ void TestCirkel1::pictureAndTexts() {
 }
 
 GENERATOR_TEST(TestCirkel1)
+} // namespace cirkel_1_test
+
 #include "cirkel_1.moc"

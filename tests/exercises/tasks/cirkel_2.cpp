@@ -2,7 +2,7 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 
-namespace {
+namespace cirkel_2_test {
 
 QStringList cm(const QStringList& getallen) {
     QStringList r;
@@ -12,8 +12,6 @@ QStringList cm(const QStringList& getallen) {
 }
 
 const QString kwadraat = tekst::teken(178);
-
-} // namespace
 
 class TestCirkel2 : public QObject {
     Q_OBJECT
@@ -92,4 +90,6 @@ void TestCirkel2::areaTexts() {
 }
 
 GENERATOR_TEST(TestCirkel2)
+} // namespace cirkel_2_test
+
 #include "cirkel_2.moc"

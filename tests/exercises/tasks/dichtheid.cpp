@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace dichtheid_test {
 
 QList<float> maten(int S, int W, int D) {
     return {trekVoor(8, 2, S), trekVoor(7, 3, W), trekVoor(8, 2, D)};
@@ -23,8 +23,6 @@ QStringList eenheden(const QStringList& getallen) {
         l << " " + g + " g/cm" + tekst::teken(179);
     return l;
 }
-
-} // namespace
 
 class TestDichtheid : public QObject {
     Q_OBJECT
@@ -169,4 +167,6 @@ void TestDichtheid::sweepShownMass() {
 }
 
 GENERATOR_TEST(TestDichtheid)
+} // namespace dichtheid_test
+
 #include "dichtheid.moc"

@@ -2,7 +2,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace elektriciteit_1_test {
 
 float minuten(int m) {
     return trekVoor(8, 0, (m - 12) / 6);
@@ -14,8 +14,6 @@ QStringList kWh(const QStringList& waarden) {
         r << w + " kWh";
     return r;
 }
-
-} // namespace
 
 class TestElektriciteit1 : public QObject {
     Q_OBJECT
@@ -127,4 +125,6 @@ void TestElektriciteit1::comments() {
 }
 
 GENERATOR_TEST(TestElektriciteit1)
+} // namespace elektriciteit_1_test
+
 #include "elektriciteit_1.moc"

@@ -4,9 +4,10 @@
 #include "platform/palette.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
-namespace {
+namespace elektriciteit_2_test {
 
 const QString euro = tekst::euro();
 
@@ -33,8 +34,6 @@ QStringList bedragen(const QStringList& getallen) {
         r << euro + " " + g;
     return r;
 }
-
-} // namespace
 
 class TestElektriciteit2 : public QObject {
     Q_OBJECT
@@ -225,4 +224,6 @@ void TestElektriciteit2::looseBitmapWins() {
 }
 
 GENERATOR_TEST(TestElektriciteit2)
+} // namespace elektriciteit_2_test
+
 #include "elektriciteit_2.moc"

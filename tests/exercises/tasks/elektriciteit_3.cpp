@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace elektriciteit_3_test {
 
 const QString euro = tekst::euro();
 
@@ -18,8 +18,6 @@ QStringList bedragen(const QStringList& getallen) {
         r << euro + " " + g;
     return r;
 }
-
-} // namespace
 
 class TestElektriciteit3 : public QObject {
     Q_OBJECT
@@ -194,4 +192,6 @@ void TestElektriciteit3::picture() {
 }
 
 GENERATOR_TEST(TestElektriciteit3)
+} // namespace elektriciteit_3_test
+
 #include "elektriciteit_3.moc"

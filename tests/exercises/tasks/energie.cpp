@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace energie_test {
 
 QList<float> pass(int p1, int p2, int p3, int f) {
     return {trekVoor(10, 20, p1), trekVoor(10, 20, p2), trekVoor(10, 10, p3), trekVoor(8, 2, f)};
@@ -21,8 +21,6 @@ QStringList rij(const platform::Picture& pic, double y) {
             r << QString::number(item.p1.x()) + ":" + item.text;
     return r;
 }
-
-} // namespace
 
 class TestEnergie : public QObject {
     Q_OBJECT
@@ -176,4 +174,6 @@ void TestEnergie::redrawsEqualShares() {
 }
 
 GENERATOR_TEST(TestEnergie)
+} // namespace energie_test
+
 #include "energie.moc"

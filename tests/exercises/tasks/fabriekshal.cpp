@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "inkt.h"
 
-namespace {
+namespace fabriekshal_test {
 
 QList<float> trekking(int variant, int a, int c, int g) {
     return {trekVoor(5, 5 * variant, a), trekVoor(40, 10, c), trekVoor(4, 1, g)};
@@ -19,8 +19,6 @@ QStringList rijen(const platform::Picture& pic) {
 }
 
 const QString euro = tekst::euro();
-
-} // namespace
 
 class TestFabriekshal : public QObject {
     Q_OBJECT
@@ -121,4 +119,6 @@ void TestFabriekshal::rowsStayClear() {
 }
 
 GENERATOR_TEST(TestFabriekshal)
+} // namespace fabriekshal_test
+
 #include "fabriekshal.moc"

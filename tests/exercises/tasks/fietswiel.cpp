@@ -5,7 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 
-namespace {
+namespace fietswiel_test {
 
 // One pass of the readings loop: the start digits and the end digits, hundreds to tenths.
 QList<float> standen(QList<int> a, QList<int> b) {
@@ -22,8 +22,6 @@ QList<float> standen(QList<int> a, QList<int> b) {
 QList<float> draws(QList<float> passes, int r, int g, float naam = 0.2f) {
     return QList<float>{naam} + passes + QList<float>{trekVoor(8, 28, r), trekVoor(4, 1, g)};
 }
-
-} // namespace
 
 class TestFietswiel : public QObject {
     Q_OBJECT
@@ -172,4 +170,6 @@ void TestFietswiel::sweepTurns() {
 }
 
 GENERATOR_TEST(TestFietswiel)
+} // namespace fietswiel_test
+
 #include "fietswiel.moc"

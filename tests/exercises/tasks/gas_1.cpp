@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace gas_1_test {
 
 const QString euro = tekst::euro();
 const QString m3 = "m" + tekst::teken(179);
@@ -27,8 +27,6 @@ QStringList bedragen(const QStringList& getallen) {
         r << euro + " " + g;
     return r;
 }
-
-} // namespace
 
 class TestGas1 : public QObject {
     Q_OBJECT
@@ -162,4 +160,6 @@ void TestGas1::redrawsPastTheLastReading() {
 }
 
 GENERATOR_TEST(TestGas1)
+} // namespace gas_1_test
+
 #include "gas_1.moc"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace {
+namespace gas_2_test {
 
 struct Gas {
     int a, y, f1, f2, p, k;
@@ -34,8 +34,6 @@ const QString euro = tekst::euro();
 
 // 4.650,488 m3 less at 16 cent saves 744,07808 euro a year; 5.000 / 744,07808 = 6,7197...
 const Gas voorbeeld{1234, 5884, 256, 744, 16, 5000};
-
-} // namespace
 
 class TestGas2 : public QObject {
     Q_OBJECT
@@ -191,4 +189,6 @@ void TestGas2::sweepArithmetic() {
 }
 
 GENERATOR_TEST(TestGas2)
+} // namespace gas_2_test
+
 #include "gas_2.moc"

@@ -2,13 +2,11 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace huls_test {
 
 QList<float> pass(int a, int b) {
     return {trekVoor(8, 2, a), trekVoor(8, a + 1, b)};
 }
-
-} // namespace
 
 class TestHuls : public QObject {
     Q_OBJECT
@@ -94,4 +92,6 @@ void TestHuls::lyingTube() {
 }
 
 GENERATOR_TEST(TestHuls)
+} // namespace huls_test
+
 #include "huls.moc"

@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace in_elkaar_test {
 
 QList<float> trekking(int d, int s) {
     return {trekVoor(20, 0, d / 2 - 1), trekVoor(3, 0, (s - d - 4) / 2)};
@@ -17,8 +17,6 @@ QStringList met(const QStringList& getallen) {
         r << g + cm2;
     return r;
 }
-
-} // namespace
 
 class TestInElkaar : public QObject {
     Q_OBJECT
@@ -107,4 +105,6 @@ void TestInElkaar::counter() {
 }
 
 GENERATOR_TEST(TestInElkaar)
+} // namespace in_elkaar_test
+
 #include "in_elkaar.moc"

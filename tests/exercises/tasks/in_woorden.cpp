@@ -1,6 +1,8 @@
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 
+namespace in_woorden_test {
+
 class TestInWoorden : public QObject {
     Q_OBJECT
   private slots:
@@ -80,4 +82,6 @@ void TestInWoorden::baseTen() {
 }
 
 GENERATOR_TEST(TestInWoorden)
+} // namespace in_woorden_test
+
 #include "in_woorden.moc"

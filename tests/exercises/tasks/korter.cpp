@@ -2,7 +2,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace korter_test {
 
 QList<float> trekking(int a, int b, int g1, int g2, int p) {
     return {trekVoor(5, 2, a), trekVoor(5, 2, b), trekVoor(8, 2, g1), trekVoor(8, 2, g2), trekVoor(4, 1, p)};
@@ -21,8 +21,6 @@ QStringList rijen(const platform::Picture& pic) {
     }
     return r;
 }
-
-} // namespace
 
 class TestKorter : public QObject {
     Q_OBJECT
@@ -103,4 +101,6 @@ void TestKorter::redraws() {
 }
 
 GENERATOR_TEST(TestKorter)
+} // namespace korter_test
+
 #include "korter.moc"

@@ -2,7 +2,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace pizza_test {
 
 QList<float> pass(int variant, int n, int r) {
     const int a = variant == 1 ? 5 : variant == 2 ? 8 : 11;
@@ -12,8 +12,6 @@ QList<float> pass(int variant, int n, int r) {
 QList<float> plaats(int g) {
     return {trekVoor(4, 1, g)};
 }
-
-} // namespace
 
 class TestPizza : public QObject {
     Q_OBJECT
@@ -140,4 +138,6 @@ void TestPizza::picture() {
 }
 
 GENERATOR_TEST(TestPizza)
+} // namespace pizza_test
+
 #include "pizza.moc"

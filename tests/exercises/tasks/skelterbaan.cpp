@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace skelterbaan_test {
 
 QList<float> pass(int d, int lengte) {
     return {trekVoor(20, 0, (d - 20) / 2), trekVoor(20, 0, lengte - d - d / 2)};
@@ -14,8 +14,6 @@ QStringList vierkant(QStringList teksten) {
         t += " m" + tekst::teken(178);
     return teksten;
 }
-
-} // namespace
 
 class TestSkelterbaan : public QObject {
     Q_OBJECT
@@ -142,4 +140,6 @@ void TestSkelterbaan::picture() {
 }
 
 GENERATOR_TEST(TestSkelterbaan)
+} // namespace skelterbaan_test
+
 #include "skelterbaan.moc"

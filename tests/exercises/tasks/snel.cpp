@@ -3,6 +3,8 @@
 #include "inkt.h"
 #include "platform/palette.h"
 
+namespace snel_test {
+
 class TestSnel : public QObject {
     Q_OBJECT
   private slots:
@@ -95,4 +97,6 @@ void TestSnel::answerBehindEquals() {
 }
 
 GENERATOR_TEST(TestSnel)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace spaargeld_test {
 
 QList<float> pass(int b, int p, int n, int r) {
     const bool duizenden = b >= 1000;
@@ -19,8 +19,6 @@ QStringList bedragen(const QStringList& getallen) {
         r << euro + " " + g;
     return r;
 }
-
-} // namespace
 
 class TestSpaargeld : public QObject {
     Q_OBJECT
@@ -99,4 +97,6 @@ void TestSpaargeld::redraws() {
 }
 
 GENERATOR_TEST(TestSpaargeld)
+} // namespace spaargeld_test
+
 #include "spaargeld.moc"

@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "inkt.h"
 
-namespace {
+namespace stroopwafels_test {
 
 QList<float> pass(float aTrek, int s, int d) {
     return {aTrek, trekVoor(8, 0, s / 10 - 2), trekVoor(11, 0, d / 100 + 5)};
@@ -17,8 +17,6 @@ QStringList rijen(const platform::Picture& pic) {
     }
     return r;
 }
-
-} // namespace
 
 class TestStroopwafels : public QObject {
     Q_OBJECT
@@ -121,4 +119,6 @@ void TestStroopwafels::rowsStayClear() {
 }
 
 GENERATOR_TEST(TestStroopwafels)
+} // namespace stroopwafels_test
+
 #include "stroopwafels.moc"

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QImage>
 #include <cmath>
 
 #include "exercises/common/tekst.h"
@@ -8,7 +10,7 @@
 using platform::paletteColor;
 using Kind = platform::PictureItem::Kind;
 
-namespace {
+namespace terras_test {
 
 // The draws of one pass: radius and price, and when the total passes, the answer position
 // and the step.
@@ -29,8 +31,6 @@ QStringList bedragen(int t, int g, int s) {
         l << bedrag(t + s * (k - g));
     return l;
 }
-
-} // namespace
 
 class TestTerras : public QObject {
     Q_OBJECT
@@ -188,4 +188,6 @@ void TestTerras::sweepCost() {
 }
 
 GENERATOR_TEST(TestTerras)
+} // namespace terras_test
+
 #include "terras.moc"

@@ -2,7 +2,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace vijver_test {
 
 QList<float> pass(int r) {
     return {trekVoor(21, 0, (r - 150) / 10)};
@@ -13,8 +13,6 @@ QStringList meter(QStringList teksten) {
         t += " m";
     return teksten;
 }
-
-} // namespace
 
 class TestVijver : public QObject {
     Q_OBJECT
@@ -142,4 +140,6 @@ void TestVijver::picture() {
 }
 
 GENERATOR_TEST(TestVijver)
+} // namespace vijver_test
+
 #include "vijver.moc"

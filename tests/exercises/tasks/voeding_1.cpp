@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace voeding_1_test {
 
 QList<float> pass(int e, int g, int n, int goedepositie) {
     return {trekVoor(40, 0, (e - 10000) / 100), trekVoor(10, 0, (g - 500) / 100), trekVoor(10, 10, n),
@@ -18,8 +18,6 @@ QStringList kJ(const QList<int>& getallen) {
 }
 
 const QString een = tekst::een();
-
-} // namespace
 
 class TestVoeding1 : public QObject {
     Q_OBJECT
@@ -196,4 +194,6 @@ void TestVoeding1::sweepArithmetic() {
 }
 
 GENERATOR_TEST(TestVoeding1)
+} // namespace voeding_1_test
+
 #include "voeding_1.moc"

@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace voeding_2_test {
 
 struct Boterham {
     int t, n, b, u, gb, gt;
@@ -29,8 +29,6 @@ QStringList kJ(const QStringList& getallen) {
 }
 
 const QString energieen = "energie" + tekst::teken(235) + "n";
-
-} // namespace
 
 class TestVoeding2 : public QObject {
     Q_OBJECT
@@ -180,4 +178,6 @@ void TestVoeding2::sweepArithmetic() {
 }
 
 GENERATOR_TEST(TestVoeding2)
+} // namespace voeding_2_test
+
 #include "voeding_2.moc"

@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "inkt.h"
 
-namespace {
+namespace volgorde_test {
 
 // One accepted pass: A, B, the exponent's draw when B has one, D, then g after the reseed.
 QList<float> pass(int a, int b, int c, int d, int g) {
@@ -20,8 +20,6 @@ QStringList teksten(const platform::Picture& pic) {
         t << item.text;
     return t;
 }
-
-} // namespace
 
 class TestVolgorde : public QObject {
     Q_OBJECT
@@ -137,4 +135,6 @@ void TestVolgorde::hintsInEveryVariant() {
 }
 
 GENERATOR_TEST(TestVolgorde)
+} // namespace volgorde_test
+
 #include "volgorde.moc"

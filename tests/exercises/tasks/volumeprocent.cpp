@@ -2,7 +2,9 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+#include <QFile>
+
+namespace volumeprocent_test {
 
 // Percentage, millilitres a glass and glasses of one pass, for the drink of the variant.
 QList<float> drank(int variant, int v, int g, int n) {
@@ -19,8 +21,6 @@ QList<float> drank(int variant, int v, int g, int n) {
 QList<float> plek(int p) {
     return {trekVoor(4, 1, p)};
 }
-
-} // namespace
 
 class TestVolumeprocent : public QObject {
     Q_OBJECT
@@ -154,4 +154,6 @@ void TestVolumeprocent::sweepAlcohol() {
 }
 
 GENERATOR_TEST(TestVolumeprocent)
+} // namespace volumeprocent_test
+
 #include "volumeprocent.moc"

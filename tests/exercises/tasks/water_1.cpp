@@ -3,7 +3,7 @@
 #include "generatortest.h"
 #include "platform/palette.h"
 
-namespace {
+namespace water_1_test {
 
 QList<float> meters(int p, int oud, int nieuw) {
     return {trekVoor(10, 50, p), trekVoor(9000, 1000, oud), trekVoor(600, 0, nieuw - oud - 120)};
@@ -21,8 +21,6 @@ QStringList eurocent(const QList<int>& getallen) {
 }
 
 const QString m3 = "m" + tekst::teken(179);
-
-} // namespace
 
 class TestWater1 : public QObject {
     Q_OBJECT
@@ -170,4 +168,6 @@ void TestWater1::sweepArithmetic() {
 }
 
 GENERATOR_TEST(TestWater1)
+} // namespace water_1_test
+
 #include "water_1.moc"

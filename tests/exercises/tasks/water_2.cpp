@@ -4,7 +4,7 @@
 #include "inkt.h"
 #include "platform/palette.h"
 
-namespace {
+namespace water_2_test {
 
 // This year's use X, the saving D in m3, this year's litres F1 and the litres saved F2.
 QList<float> pass(int x, int d, int f1, int f2, int goedepositie) {
@@ -20,8 +20,6 @@ QStringList procent(const QStringList& getallen) {
 }
 
 const QString m3 = "m" + tekst::teken(179);
-
-} // namespace
 
 class TestWater2 : public QObject {
     Q_OBJECT
@@ -159,4 +157,6 @@ void TestWater2::sweepArithmetic() {
 }
 
 GENERATOR_TEST(TestWater2)
+} // namespace water_2_test
+
 #include "water_2.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace boeken_test {
 
 const float laag = 0.2f, hoog = 0.7f; // a wrong day below or above the right one
 const float meisje = 0.5f, jongen = 0.51f;
@@ -13,8 +13,6 @@ const float meisje = 0.5f, jongen = 0.51f;
 QList<float> datum(int maand, int dag) {
     return {trekVoor(10, 1, maand), trekVoor(15, 1, dag)};
 }
-
-} // namespace
 
 class TestBoeken : public QObject {
     Q_OBJECT
@@ -97,7 +95,7 @@ void TestBoeken::explanationSameMonth() {
              (QStringList{"Op 10 januari worden de boeken meegegeven.",
                           "Dus na 3 weken (21 dagen) is het 31 januari.",
                           "Zij moet de boeken dus dezelfde maand nog terugbrengen."}));
-    ScriptedRun jongen(datum(4, 4) + QList<float>{hoog, hoog, hoog, ::jongen}, 1);
+    ScriptedRun jongen(datum(4, 4) + QList<float>{hoog, hoog, hoog, boeken_test::jongen}, 1);
     jongen.run(&L_boeken_06_04_click);
     QCOMPARE(jongen.o.uitlegtekst[3], QString("Hij moet de boeken dus dezelfde maand nog terugbrengen."));
 }
@@ -252,4 +250,6 @@ void TestBoeken::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestBoeken)
+} // namespace boeken_test
+
 #include "boeken.moc"

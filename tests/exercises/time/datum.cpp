@@ -5,7 +5,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace datum_test {
 
 float dag(int variant, int d) {
     return variant == 1 ? trekVoor(19, 10, d) : trekVoor(9, 1, d);
@@ -14,8 +14,6 @@ float dag(int variant, int d) {
 QList<float> trekking(int variant, int d, int m, int y) {
     return {dag(variant, d), trekVoor(12, 1, m), trekVoor(50, 1950, y)};
 }
-
-} // namespace
 
 class TestDatum : public QObject {
     Q_OBJECT
@@ -131,7 +129,7 @@ void TestDatum::equalDayAndMonthAreRedrawn() {
     QFETCH(int, dag);
     QFETCH(int, maand);
 
-    QList<float> d{::dag(variant, dag), trekVoor(12, 1, maand)};
+    QList<float> d{datum_test::dag(variant, dag), trekVoor(12, 1, maand)};
     d << trekking(variant, variant == 1 ? 12 : 4, 11, 1980);
     ScriptedRun run(d, variant);
     run.run(&B_datum_06_04_click);
@@ -204,4 +202,6 @@ void TestDatum::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestDatum)
+} // namespace datum_test
+
 #include "datum.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace kilometers_test {
 
 // The average a, then the side of the reading and how far from the round figure it lies.
 QList<float> pass(int variant, int a, int afwijking) {
@@ -13,8 +13,6 @@ QList<float> pass(int variant, int a, int afwijking) {
         variant == 1 ? trekVoor(79, 0, (a - 500) / 100) : trekVoor(30, 0, (a - 100) / 50);
     return {gemiddelde, afwijking < 0 ? 0.2f : 0.7f, trekVoor(9, 0, std::abs(afwijking) - 1)};
 }
-
-} // namespace
 
 class TestKilometers : public QObject {
     Q_OBJECT
@@ -204,4 +202,6 @@ void TestKilometers::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestKilometers)
+} // namespace kilometers_test
+
 #include "kilometers.moc"

@@ -6,7 +6,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace naar_school_test {
 
 const float plus = 0.2f, min = 0.7f; // the 10-minute answer above or below
 
@@ -25,8 +25,6 @@ QList<float> teKort(int a, int b, int c, int e) {
     return {trekVoor(3, 6, a), trekVoor(10, 0, (b - 10) / 5), trekVoor(3, 6, c),
             trekVoor(10, 0, (e - 10) / 5)};
 }
-
-} // namespace
 
 class TestNaarSchool : public QObject {
     Q_OBJECT
@@ -243,4 +241,6 @@ void TestNaarSchool::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestNaarSchool)
+} // namespace naar_school_test
+
 #include "naar_school.moc"

@@ -4,11 +4,9 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace snel_test {
 
 const float onder = 0.2f, boven = 0.7f;
-
-} // namespace
 
 class TestSnel : public QObject {
     Q_OBJECT
@@ -147,4 +145,6 @@ void TestSnel::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestSnel)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace trein_test {
 
 struct Rit {
     int g = 1, c = 1;
@@ -22,9 +22,11 @@ QList<float> trekking(const Rit& r, int uurKant = 0, int extra = 0) {
             trekVoor(3, 0, extra)};
 }
 
-} // namespace
+} // namespace trein_test
 
-Q_DECLARE_METATYPE(Rit)
+Q_DECLARE_METATYPE(trein_test::Rit)
+
+namespace trein_test {
 
 class TestTrein : public QObject {
     Q_OBJECT
@@ -227,4 +229,6 @@ void TestTrein::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestTrein)
+} // namespace trein_test
+
 #include "trein.moc"

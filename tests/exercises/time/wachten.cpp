@@ -7,7 +7,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace wachten_test {
 
 const float nee = 0.2f, ja = 0.7f; // integer part of 2r: 0 or 1
 
@@ -38,9 +38,11 @@ QList<float> fout(float s = 0.3f, float r = ja, float r31 = nee, float r32 = ja,
     return {s, r, r31, r32, r41, r42};
 }
 
-} // namespace
+} // namespace wachten_test
 
-Q_DECLARE_METATYPE(Reis)
+Q_DECLARE_METATYPE(wachten_test::Reis)
+
+namespace wachten_test {
 
 class TestWachten : public QObject {
     Q_OBJECT
@@ -160,7 +162,7 @@ void TestWachten::wrongAnswers() {
     Reis reis;
     reis.u = u;
     reis.w = w;
-    ScriptedRun run(::trekking(reis) + trekking, 2);
+    ScriptedRun run(wachten_test::trekking(reis) + trekking, 2);
     run.run(&L_wachten_06_04_click);
     QCOMPARE(run.random.remaining(), 0);
     QVERIFY(!run.random.ranOut());
@@ -293,4 +295,6 @@ void TestWachten::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWachten)
+} // namespace wachten_test
+
 #include "wachten.moc"

@@ -4,7 +4,7 @@
 
 using platform::paletteColor;
 
-namespace {
+namespace wedstrijd_test {
 
 struct Aankondiging {
     int thuis1 = 'K', thuis2 = 'T', uit = 'C';
@@ -18,8 +18,6 @@ QList<float> pass(int u, int s, int t, const Aankondiging& a = {}) {
             trekVoor(7, 1, a.weekdag),  trekVoor(28, 1, a.dag),    trekVoor(12, 1, a.maand),
             trekVoor(3, 1, a.klasse)};
 }
-
-} // namespace
 
 class TestWedstrijd : public QObject {
     Q_OBJECT
@@ -215,4 +213,6 @@ void TestWedstrijd::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWedstrijd)
+} // namespace wedstrijd_test
+
 #include "wedstrijd.moc"

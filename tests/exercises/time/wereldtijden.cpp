@@ -5,7 +5,7 @@
 using platform::paletteColor;
 using platform::PictureItem;
 
-namespace {
+namespace wereldtijden_test {
 
 // City numbers of the question table.
 enum {
@@ -40,8 +40,6 @@ QList<float> tijd(int h, int c, int kant2 = 0, int kant3 = 1) {
 }
 
 const QString curacao = "Cura" + QString(QChar(231)) + "ao";
-
-} // namespace
 
 class TestWereldtijden : public QObject {
     Q_OBJECT
@@ -276,4 +274,6 @@ void TestWereldtijden::sweepAllVariants() {
 }
 
 GENERATOR_TEST(TestWereldtijden)
+} // namespace wereldtijden_test
+
 #include "wereldtijden.moc"

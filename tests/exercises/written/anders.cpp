@@ -3,6 +3,8 @@
 
 #include "platform/palette.h"
 
+namespace anders_test {
+
 class TestAnders : public QObject {
     Q_OBJECT
   private slots:
@@ -66,4 +68,6 @@ void TestAnders::factorsDrawnAgain() {
 }
 
 GENERATOR_TEST(TestAnders)
+} // namespace anders_test
+
 #include "anders.moc"

@@ -4,7 +4,7 @@
 
 #include "platform/palette.h"
 
-namespace {
+namespace btw_test {
 
 const QString euro = tekst::euro();
 
@@ -35,8 +35,6 @@ int centenVan(QString antwoord) {
         .remove(QLatin1Char(','))
         .toInt();
 }
-
-} // namespace
 
 class TestBtw : public QObject {
     Q_OBJECT
@@ -171,4 +169,6 @@ void TestBtw::nameDoesNotGiveThePriceAway() {
 }
 
 GENERATOR_TEST(TestBtw)
+} // namespace btw_test
+
 #include "btw.moc"

@@ -6,6 +6,8 @@
 #include <cmath>
 
 // Four checks of a division or multiplication, one of them right, in four colours.
+namespace controle_test {
+
 class TestControle : public QObject {
     Q_OBJECT
   private slots:
@@ -17,7 +19,6 @@ class TestControle : public QObject {
     void onlyTheRightCheckHolds();
 };
 
-namespace {
 QList<float> som(int variant, int w, int t, int m) {
     return {variant == 1 ? trekVoor(9900, 100, w) : trekVoor(90, 10, w), trekVoor(9, 1, t),
             trekVoor(90, 10, m)};
@@ -34,7 +35,6 @@ bool klopt(const QString& controle, double q) {
     const double links = d[1] == "x" ? a * b : a / b;
     return std::abs(links - c) < 1e-9 * std::max(1.0, std::abs(c));
 }
-} // namespace
 
 void TestControle::checks_data() {
     QTest::addColumn<int>("niveau");
@@ -183,4 +183,6 @@ void TestControle::onlyTheRightCheckHolds() {
 }
 
 GENERATOR_TEST(TestControle)
+} // namespace controle_test
+
 #include "controle.moc"

@@ -3,6 +3,8 @@
 
 #include "platform/palette.h"
 
+namespace flesjes_test {
+
 class TestFlesjes : public QObject {
     Q_OBJECT
   private slots:
@@ -12,11 +14,9 @@ class TestFlesjes : public QObject {
     void equalAnswersDrawnAgain();
 };
 
-namespace {
 QList<float> stapel(int t, int w, int h) {
     return {trekVoor(4, 5, t), trekVoor(4, 7, w), trekVoor(3, 4, h)};
 }
-} // namespace
 
 void TestFlesjes::answers_data() {
     QTest::addColumn<int>("niveau");
@@ -84,4 +84,6 @@ void TestFlesjes::equalAnswersDrawnAgain() {
 }
 
 GENERATOR_TEST(TestFlesjes)
+} // namespace flesjes_test
+
 #include "flesjes.moc"

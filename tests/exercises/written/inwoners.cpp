@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 // The population notices: one borrow (units) or two (units and tens).
+namespace inwoners_test {
+
 class TestInwoners : public QObject {
     Q_OBJECT
   private slots:
@@ -20,7 +22,6 @@ class TestInwoners : public QObject {
     void sweepBoth();
 };
 
-namespace {
 QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
@@ -33,7 +34,6 @@ int inwoners(const QString& regel) {
         if (woord.size() == 7 && woord[3] == '.') return QString(woord).remove('.').toInt();
     return -1;
 }
-} // namespace
 
 void TestInwoners::workedExamples_data() {
     QTest::addColumn<Generator>("generator");
@@ -280,4 +280,6 @@ void TestInwoners::sweepBoth() {
 }
 
 GENERATOR_TEST(TestInwoners)
+} // namespace inwoners_test
+
 #include "inwoners.moc"

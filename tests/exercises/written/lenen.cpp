@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace lenen_test {
 
 const QString euro = tekst::euro();
 const float vader = 0.25f, moeder = 0.75f;
@@ -26,8 +26,6 @@ QStringList maanden(int van) {
         r << QString::number(van + i) + " maanden";
     return r;
 }
-
-} // namespace
 
 class TestLenen : public QObject {
     Q_OBJECT
@@ -194,4 +192,6 @@ void TestLenen::nameDoesNotGiveThePositionAway() {
 }
 
 GENERATOR_TEST(TestLenen)
+} // namespace lenen_test
+
 #include "lenen.moc"

@@ -4,6 +4,8 @@
 #include "platform/palette.h"
 
 // A three-digit number times a two-digit number, worked out in columns.
+namespace maal_test {
+
 class TestMaal : public QObject {
     Q_OBJECT
   private slots:
@@ -17,11 +19,9 @@ class TestMaal : public QObject {
     void hints();
 };
 
-namespace {
 QList<float> getallen(int a, int b) {
     return {trekVoor(900, 100, a), trekVoor(90, 10, b)};
 }
-} // namespace
 
 void TestMaal::columns_data() {
     QTest::addColumn<QList<float>>("draws");
@@ -150,4 +150,6 @@ void TestMaal::hints() {
 }
 
 GENERATOR_TEST(TestMaal)
+} // namespace maal_test
+
 #include "maal.moc"

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace memory_test {
 
 struct Som {
     int a, b, c, d, e, f, h, q;
@@ -21,8 +21,6 @@ QList<float> pass(const Som& s, int boven, int onder, bool laag, int dichtbij) {
 
 // The example of the question: r = 68 + 48 + 245 + 9 = 370.
 const Som voorbeeld{23, 45, 12, 60, 7, 35, 8, 9};
-
-} // namespace
 
 class TestMemory : public QObject {
     Q_OBJECT
@@ -180,4 +178,6 @@ void TestMemory::questionMatchesTheRightAnswer() {
 }
 
 GENERATOR_TEST(TestMemory)
+} // namespace memory_test
+
 #include "memory.moc"

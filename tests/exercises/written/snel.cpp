@@ -3,7 +3,7 @@
 
 #include "platform/palette.h"
 
-namespace {
+namespace snel_test {
 const float min = 0.2f, plus = 0.7f, weg = 0.3f, laat = 0.7f;
 
 // 7,35 and 4,65; 2,2 and 3,8 (both final zeros dropped).
@@ -13,7 +13,6 @@ QList<float> paren() {
             trekVoor(10, 1, 2), weg,
             trekVoor(10, 1, 3), weg};
 }
-} // namespace
 
 class TestSnel12 : public QObject {
     Q_OBJECT
@@ -100,4 +99,6 @@ void TestSnel12::answersBelowOneDrawnAgain() {
 }
 
 GENERATOR_TEST(TestSnel12)
+} // namespace snel_test
+
 #include "snel.moc"

@@ -5,6 +5,8 @@
 #include "platform/palette.h"
 
 // The one-line sums: multiplication first, brackets, left to right.
+namespace sommen_test {
+
 class TestSommen : public QObject {
     Q_OBJECT
   private slots:
@@ -173,4 +175,6 @@ void TestSommen::rejectedPasses() {
 }
 
 GENERATOR_TEST(TestSommen)
+} // namespace sommen_test
+
 #include "sommen.moc"

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 // A newspaper report of a sponsored run: money raised in exact cents.
+namespace sponsorloop_test {
+
 class TestSponsorloop : public QObject {
     Q_OBJECT
   private slots:
@@ -22,7 +24,6 @@ class TestSponsorloop : public QObject {
     void sweepAmounts();
 };
 
-namespace {
 const QString euro = tekst::euro() + " ";
 
 QList<float> plaatsDag(int plaats, int dag) {
@@ -39,7 +40,6 @@ QList<float> loop(int klassen, int leerlingen, int euros, int centen, int km) {
 QList<float> bijna(bool onder, int i, int j) {
     return {onder ? 0.2f : 0.7f, trekVoor(48, 0, i), trekVoor(99, 0, j)};
 }
-} // namespace
 
 void TestSponsorloop::answers_data() {
     QTest::addColumn<int>("niveau");
@@ -219,4 +219,6 @@ void TestSponsorloop::sweepAmounts() {
 }
 
 GENERATOR_TEST(TestSponsorloop)
+} // namespace sponsorloop_test
+
 #include "sponsorloop.moc"
