@@ -15,6 +15,9 @@ struct Regel {
     double exponentGrootte;
 };
 
+// How far the exponent stands from the base (twips).
+constexpr double vrij = 15;
+
 // Prints the exponent staying on the line, then sets the base line and size again; at the end
 // of a line (regeleinde) it ends the line instead.
 void exponent(platform::Picture& p, const QString& tekst, const Regel& regel, bool regeleinde = false);

@@ -58,13 +58,6 @@ const QHash<QString, Uitzondering> bedoeld{
      {Overdruk | Rand, "marks sprinkled at random, past the right edge"}},
 };
 
-// TEMPORARY, mended elsewhere: generators whose texts are being set apart in another line of
-// work (fractions and tasks). This table empties as they are mended; nothing new goes in.
-const QHash<QString, Uitzondering> elders{
-    {QStringLiteral("L_korter_00_11_click"), {Overdruk, "exponent against the \"x  6\""}},
-    {QStringLiteral("M_bloembollen_00_11_click"), {Overdruk, "exponent against the \"(4\""}},
-};
-
 // How close two texts' ink may come side by side (twips): a pixel of the original screen apart,
 // or they read as one ("=130" becomes "±30", "=1,06" one word). Lines above one another may
 // come closer, as long as their ink does not meet: a descender over an ascender still reads.
@@ -321,7 +314,7 @@ void TestSweep::everyGenerator() {
 
     const int seeds = generatortest::sweepSeeds();
     const int marge = generatortest::marge(naam);
-    const int toegestaan = bedoeld.value(naam).wat | elders.value(naam).wat;
+    const int toegestaan = bedoeld.value(naam).wat;
     Telling leesbaar;
     for (int seed = 1; seed <= seeds; ++seed) {
         platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u);
