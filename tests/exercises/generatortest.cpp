@@ -1,7 +1,7 @@
 #include "generatortest.h"
 
 #include "engine/placement.h"
-#include "exercises/catalogue.h"
+#include "exercises/registry.h"
 
 #include <QApplication>
 #include <QHash>
@@ -33,8 +33,8 @@ const QHash<QString, int> marges{
     // below the picture.
     {QStringLiteral("B_inhoud_08_17_click"), 8500},
     {QStringLiteral("M_worst_08_17_click"), 4200},
-    {QStringLiteral("L_marathon_03_03_click"), 400}, // the ropes run on past the edges
-    {QStringLiteral("L_voetbal_01_08_click"), 300},  // the banner poles run on into the ground
+    {QStringLiteral("L_marathon_03_03_click"), 400},  // the ropes run on past the edges
+    {QStringLiteral("L_voetbal_01_08_click"), 300},   // the banner poles run on into the ground
     {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("M_behangen_07_09_click"), 900},  // strips and dots past the right and bottom
     // The flower fields are drawn on past the card's left, right and bottom edges: from
