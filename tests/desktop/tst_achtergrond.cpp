@@ -2,8 +2,8 @@
 #include "platform/forms.h"
 
 #include <QPointer>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 // The background form on its own, as the test maker uses it: no practice shell around it.
 class TestAchtergrond : public QObject {

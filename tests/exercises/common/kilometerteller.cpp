@@ -18,7 +18,6 @@ Kilometerteller vijfWielen() {
             QColor()};
 }
 
-
 class TestKilometerteller : public QObject {
     Q_OBJECT
   private slots:

@@ -1,3 +1,4 @@
+#include "exercises/tasks/macht.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 #include "inkt.h"
@@ -63,7 +64,7 @@ void TestSnel::explanationAndPicture() {
     QCOMPARE(items[1].text, QString("2"));
     QCOMPARE(items[1].fontSize, 12.0);
     QCOMPARE(items[1].p1.y(), 200.0);
-    QCOMPARE(items[1].p1.x(), 1500 + run.plaatje.textWidth(" 7"));
+    QCOMPARE(items[1].p1.x(), 1500 + run.plaatje.textWidth(" 7") + macht::vrij);
     QCOMPARE(items[2].text, QString("  = "));
     QCOMPARE(items[2].p1.y(), 300.0);
     QCOMPARE(run.plaatje.backColor(), platform::paletteColor(0));

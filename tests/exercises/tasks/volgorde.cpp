@@ -52,7 +52,7 @@ void TestVolgorde::workedExample() {
                           "eerst die macht uitrekenen. Uitkomst daarvan: 8.",
                           "Kijk goed of er een 'plus' of een 'min' staat. Dan wordt de",
                           "som dus: 57 + 8 - 23 = 42."}));
-    QCOMPARE(regels(o.uitlegscript), QStringList{"PRINT_4013_800_2_20_42"});
+    QCOMPARE(regels(o.uitlegscript), QStringList{"PRINT_4028_800_2_20_42"});
     const QString oo = tekst::teken(243) + tekst::teken(243);
     QCOMPARE(regels(o.hulptekst1), QStringList{"Kijk wat v" + oo + "r alles gaat."});
 }
