@@ -4,6 +4,7 @@
 #include "platform/palette.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tekenen {
 
@@ -44,6 +45,10 @@ void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte) {
     printOp(p, 800, 1100, tekst::str(hoogte));
     printOp(p, 1250, 300, tekst::str(diepte));
     printOp(p, 2300, 1750, tekst::str(lengte));
+}
+
+int achter(int plaats, double eind) {
+    return std::max(plaats, static_cast<int>(std::ceil(eind)));
 }
 
 int cijfers(int v) {

@@ -33,6 +33,10 @@ void doos(platform::Picture& p, const QColor& kleur);
 // and the length below it.
 void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte);
 
+// Where a text that must stand behind another goes: at its own place, or just after the
+// measured end of what stands before it where our wider font has pushed that past the place.
+int achter(int plaats, double eind);
+
 // The number of characters of a whole number written without blanks ("-12" counts 3), by
 // which printed numbers are shifted.
 int cijfers(int v);

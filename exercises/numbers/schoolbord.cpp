@@ -5,9 +5,6 @@
 
 #include "platform/palette.h"
 
-#include <algorithm>
-#include <cmath>
-
 using platform::paletteColor;
 
 namespace {
@@ -126,6 +123,6 @@ void L_schoolbord_11_06_click(Oefening& o) {
         o.uitlegtekst = {"Het gegeven kommagetal kun je lezen als", tekst::getal(DH) + " honderdste.",
                          "Deel je dat door" + str(n) + ", dan krijg je" + str(G) + " honderdste.",
                          "Dat kun je schrijven als " + T1 + ".", "Het juiste antwoord is dus " + T1 + "."};
-    const int x = std::max(getal.size() == 3 ? 4000 : 4100, static_cast<int>(std::ceil(achterIs)));
+    const int x = tekenen::achter(getal.size() == 3 ? 4000 : 4100, achterIs);
     o.uitlegscript[1] = QStringLiteral("PRINT_%1_800_12_20_").arg(x) + T1.mid(1);
 }

@@ -1,10 +1,8 @@
 #include "exercises/tasks/meterstand.h"
+#include "exercises/common/tekenen.h"
 
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
-
-#include <algorithm>
-#include <cmath>
 
 QString meterstand(int kubiekeMeters, int duizendsten) {
     return tekst::puntVoorLaatsteDrie(kubiekeMeters) + QLatin1Char(',') +
@@ -26,7 +24,7 @@ void verbruiksbrief(platform::Picture& pic, const QString& verbruik, const QStri
     const QString eerst = vorig + " " + kubiekeMeter();
     pic.print(eerst);
     // A blank at least between last year's amount and "naar", measured in the picture's font.
-    pic.setCurrent(std::max(2200.0, std::ceil(500 + pic.textWidth(eerst + " "))), 650);
+    pic.setCurrent(tekenen::achter(2200, 500 + pic.textWidth(eerst + " ")), 650);
     pic.print("naar " + nu + " " + kubiekeMeter());
     pic.setCurrent(500, 1000);
     pic.print(wat + " per jaar.");

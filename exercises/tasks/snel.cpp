@@ -4,9 +4,6 @@
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
-#include <algorithm>
-#include <cmath>
-
 using platform::paletteColor;
 using tekst::getal;
 using tekst::str;
@@ -34,7 +31,7 @@ void B_snel_00_11_click(Oefening& o) {
     pic.print(str(n), false);
     macht::exponent(pic, "2", {300, 20, 200, 12});
     // The answer comes just behind the "=", measured in the picture's font.
-    const int achterIs = std::max(2550, static_cast<int>(std::ceil(pic.currentX() + pic.textWidth("  = "))));
+    const int achterIs = tekenen::achter(2550, pic.currentX() + pic.textWidth("  = "));
     pic.print("  = ");
 
     o.uitlegtekst[1] = "De uitkomst vind je door" + str(n) + " x" + str(n) + " te doen.";

@@ -1,10 +1,8 @@
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "exercises/tasks/macht.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
-
-#include <algorithm>
-#include <cmath>
 
 using platform::paletteColor;
 using tekst::getal;
@@ -71,8 +69,7 @@ void L_volgorde_00_11_click(Oefening& o) {
     pic.print(voor[variant], false);
     macht::exponent(pic, getal(c), {800, 20, 700, 12});
     // The answer comes a blank behind the "=", measured in the picture's font.
-    const int achterIs =
-        std::max(3860, static_cast<int>(std::ceil(pic.currentX() + pic.textWidth(na[variant] + " "))));
+    const int achterIs = tekenen::achter(3860, pic.currentX() + pic.textWidth(na[variant] + " "));
     pic.print(na[variant]);
 
     const QString sp = str(p), sr = getal(r);

@@ -1,9 +1,7 @@
 #include "exercises/written/somregel.h"
+#include "exercises/common/tekenen.h"
 
 #include "platform/palette.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace somregel {
 
@@ -18,8 +16,8 @@ double toon(Oefening& o, int achtergrond, int kleur, double grootte, double x, d
 }
 
 QString antwoordAchterIs(int x, double eind, int y, int kleur, int grootte, const QString& antwoord) {
-    const int links = std::max(x, static_cast<int>(std::ceil(eind)));
-    return QStringLiteral("PRINT_%1_%2_%3_%4_").arg(links).arg(y).arg(kleur).arg(grootte) + antwoord;
+    return QStringLiteral("PRINT_%1_%2_%3_%4_").arg(tekenen::achter(x, eind)).arg(y).arg(kleur).arg(grootte) +
+           antwoord;
 }
 
 } // namespace somregel
