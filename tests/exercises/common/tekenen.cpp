@@ -12,7 +12,27 @@ class TestTekenen : public QObject {
     void quickSumBoard();
     void boardWithoutLines();
     void boxInPerspective();
+    void behindAnother_data();
+    void behindAnother();
 };
+
+void TestTekenen::behindAnother_data() {
+    QTest::addColumn<int>("plaats");
+    QTest::addColumn<double>("eind");
+    QTest::addColumn<int>("verwacht");
+    QTest::newRow("room enough: its own place") << 2550 << 2400.0 << 2550;
+    QTest::newRow("ends exactly on the place") << 2550 << 2550.0 << 2550;
+    // A part of a twip past the place still pushes it: never back onto what stands before.
+    QTest::newRow("a fraction past the place") << 2550 << 2550.2 << 2551;
+    QTest::newRow("well past the place") << 3860 << 4012.6 << 4013;
+}
+
+void TestTekenen::behindAnother() {
+    QFETCH(int, plaats);
+    QFETCH(double, eind);
+    QFETCH(int, verwacht);
+    QCOMPARE(tekenen::achter(plaats, eind), verwacht);
+}
 
 void TestTekenen::quickSumBoard() {
     platform::Picture p;
