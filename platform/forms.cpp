@@ -284,7 +284,7 @@ QPixmap svgPixmap(const QString& resource, const QSize& logicalSize, qreal devic
 namespace {
 
 // The indicator of an option button and its distance to the caption, grown with the forms:
-// the base style draws them at the size of the original screen.
+// the base style draws them at 96 dpi size, however large the forms are.
 class OptionStyle : public QProxyStyle {
   public:
     OptionStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}

@@ -20,7 +20,7 @@ namespace platform {
 
 namespace {
 
-// Draw widths and bitmap sizes count pixels of the original 96 dpi screen.
+// Draw widths and bitmap sizes count pixels at 96 dpi, 15 twips to the pixel.
 constexpr double twipsPerPixel = 15.0;
 constexpr double halfPixel = twipsPerPixel / 2;
 

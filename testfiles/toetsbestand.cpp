@@ -117,8 +117,8 @@ std::optional<QStringList> readTest(const QString& fileName) {
 }
 
 QStringList listTests() {
-    // The pattern "TOETS_*.*" of the original platform matched names with or without a dot,
-    // in any case, and listed them in name order.
+    // Test files are "TOETS_" and a name, with or without a dot, in any case, listed in name
+    // order.
     const QStringList alle = QDir::current().entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     QStringList toetsen;
     for (const QString& naam : alle)

@@ -11,7 +11,7 @@ namespace platform {
 class Picture;
 }
 
-// Part and title of an exercise reference: "TAAK 8 - voetbal" is part "TAAK 8" and title
+// The task or booklet and the title of an exercise reference: "TAAK 8 - voetbal" is part "TAAK 8" and title
 // "voetbal", "BOEKJE 12 - snel!" part "BOEKJE 12" and title "snel!".
 struct Opgavedelen {
     QString opgavedeel;

@@ -34,7 +34,8 @@ void doos(platform::Picture& p, const QColor& kleur);
 void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte);
 
 // Where a text that must stand behind another goes: at its own place, or just after the
-// measured end of what stands before it where our wider font has pushed that past the place.
+// measured end of what stands before it where Liberation Sans, wider than the layout's digits
+// assume, has pushed that past the place.
 int achter(int plaats, double eind);
 
 // The number of characters of a whole number written without blanks ("-12" counts 3), by

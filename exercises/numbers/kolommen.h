@@ -12,7 +12,7 @@ namespace kolommen {
 int figuurBij(int p, int optelling);
 
 // The line under each addition and the letter row under them, in light red at the given size
-// (smaller where our font would put a letter beside its line).
+// (smaller where Liberation Sans would put a letter beside its line).
 void strepenEnLetters(platform::Picture& p, double grootte, const QString& letters);
 
 } // namespace kolommen

@@ -93,8 +93,8 @@ void L_schoolbord_11_06_click(Oefening& o) {
     tekenen::printOp(pic, 680 - 100 * noemer.size(), 1100, noemer);
     const QString som = "deel  van " + Dtekst + "  = ";
     tekenen::printOp(pic, 1100, 800, som);
-    // Where the answer goes: the Part's place, unless our wider font has pushed the "=" and the
-    // blank the sum ends in past it.
+    // Where the answer goes: the place the layout gives, unless the font has pushed the "=" and
+    // the blank the sum ends in past it.
     const double achterIs = 1100 + pic.textWidth(som);
 
     o.vraagtekst[2] = "Op het schoolbord staat een som.";

@@ -3,7 +3,7 @@
 namespace macht {
 
 void exponent(platform::Picture& p, const QString& tekst, const Regel& regel, bool regeleinde) {
-    // A pixel clear of the base: in our font a raised digit otherwise reads as part of it.
+    // A pixel clear of the base: in Liberation Sans a raised digit otherwise reads as part of it.
     p.setCurrentX(p.currentX() + vrij);
     p.setCurrentY(regel.exponentY);
     p.setFontSize(regel.exponentGrootte);

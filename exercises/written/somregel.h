@@ -13,7 +13,7 @@ namespace somregel {
 double toon(Oefening& o, int achtergrond, int kleur, double grootte, double x, double y, const QString& som);
 
 // The explanation command that prints the answer behind the "=" of the sum: at x, or just after
-// the sum's measured end `eind` where a wider font than the one x was set for pushes the "="
+// the sum's measured end `eind` where a font wider than the one x was set for pushes the "="
 // past x (the answer would stand on it and read as another sign).
 QString antwoordAchterIs(int x, double eind, int y, int kleur, int grootte, const QString& antwoord);
 

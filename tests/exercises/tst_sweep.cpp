@@ -58,7 +58,7 @@ const QHash<QString, Uitzondering> bedoeld{
      {Overdruk | Rand, "marks sprinkled at random, past the right edge"}},
 };
 
-// How close two texts' ink may come side by side (twips): a pixel of the original screen apart,
+// How close two texts' ink may come side by side (twips): a pixel at 96 dpi (15 twips) apart,
 // or they read as one ("=130" becomes "±30", "=1,06" one word). Lines above one another may
 // come closer, as long as their ink does not meet: a descender over an ascender still reads.
 constexpr double speling = 15;

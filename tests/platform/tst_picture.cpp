@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(platform::PictureItem::Kind)
 
 namespace {
 
-// Tests render at the forms' original 15 twips to the pixel unless they say otherwise.
+// Tests render at 96 dpi, 15 twips to the pixel, unless they say otherwise.
 constexpr double onePixel = 1.0 / 15;
 
 bool isInk(const QImage& image, int x, int y) {
@@ -560,7 +560,7 @@ class TestPicture : public QObject {
     void penWidthGrowsWithScale_data() {
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("original scale") << onePixel << 3;
+        QTest::newRow("96 dpi") << onePixel << 3;
         QTest::newRow("double scale") << 2 * onePixel << 6;
     }
 

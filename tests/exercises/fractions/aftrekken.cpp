@@ -143,7 +143,7 @@ void TestAftrekken::signsStandBetweenNumbers_data() {
 }
 
 void TestAftrekken::signsStandBetweenNumbers() {
-    // The row of signs printed in our font is wider than the numbers' places allowed: the numbers
+    // The row of signs printed in Liberation Sans is wider than the numbers' places allowed: the numbers
     // follow the signs, and the row moves left so that the last number stays on the picture.
     QFETCH(QList<float>, draws);
     ScriptedRun run(draws, 1);

@@ -186,7 +186,7 @@ void TestDelen::barsStandOverTheirNumbers_data() {
 }
 
 void TestDelen::barsStandOverTheirNumbers() {
-    // The row of bars printed in our font is wider than the columns' places allowed: the columns
+    // The row of bars printed in Liberation Sans is wider than the columns' places allowed: the columns
     // follow the bars, so no bar stands beside its numbers, and the quotient follows the last "="
     // instead of being crossed by it.
     QFETCH(QList<float>, draws);

@@ -119,7 +119,7 @@ void TestOptellen::signsStandBetweenNumbers_data() {
 }
 
 void TestOptellen::signsStandBetweenNumbers() {
-    // The row of signs printed in our font is wider than the numbers' places allowed: the numbers
+    // The row of signs printed in Liberation Sans is wider than the numbers' places allowed: the numbers
     // follow the signs, so no "=" lands on a two-digit whole part.
     QFETCH(QList<float>, draws);
     ScriptedRun run(draws, 1);

@@ -114,7 +114,7 @@ void TestVermenigvuldigen::barsStandOverTheirNumbers_data() {
 }
 
 void TestVermenigvuldigen::barsStandOverTheirNumbers() {
-    // The row of bars printed in our font is wider than the columns' places allowed: the columns
+    // The row of bars printed in Liberation Sans is wider than the columns' places allowed: the columns
     // follow the bars, and the product follows the last "=".
     QFETCH(QList<float>, draws);
     ScriptedRun run(draws, 1);

@@ -72,7 +72,7 @@ void TestSpaarpot::workedExample() {
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(items[i].text, teksten[i]);
         QCOMPARE(items[i].p1, QPointF(200, 600 + 300 * i));
-        // The third line does not fit at the Part's size 11 in our font: all three shrink alike.
+        // The third line does not fit at size 11 in Liberation Sans: all three shrink alike.
         QCOMPARE(items[i].fontSize, items[0].fontSize);
         QVERIFY(items[i].fontSize < 11 && items[i].fontSize >= 9);
         QVERIFY(!items[i].bold);
@@ -212,8 +212,8 @@ void TestSpaarpot::linesStayOnThePicture_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("aantal");
     QTest::addColumn<bool>("past");
-    // Single pieces of the short kinds fit at the Part's size; plural pieces of the longest
-    // (nine coins of 50 and of 20 eurocent on one line) run past the edge in our font.
+    // Single pieces of the short kinds fit at size 11; plural pieces of the longest
+    // (nine coins of 50 and of 20 eurocent on one line) run past the edge in Liberation Sans.
     QTest::newRow("single notes") << 5 << 1 << true;
     for (int v = 1; v <= 6; ++v)
         QTest::addRow("variant %d, nines", v) << v << 9 << false;

@@ -53,7 +53,7 @@ void TestGrootsteKleinste::workedExample() {
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(items[i].text, o.antwoord(i + 1));
         QCOMPARE(items[i].p1, QPointF(2000, 100 + 450 * i));
-        // The Part's 19 puts our wider digits beside the frames: the board takes the size that
+        // Size 19 puts Liberation Sans' wider digits beside the frames: the board takes the size that
         // fits them, the same for all four.
         QCOMPARE(items[i].fontSize, items[0].fontSize);
         QVERIFY(items[i].fontSize <= 19 && items[i].fontSize >= 15);

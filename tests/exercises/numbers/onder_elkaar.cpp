@@ -39,7 +39,7 @@ void lijnenEnLetters(const platform::Picture& pic, double grootte, const QString
     const PictureItem& laatste = pic.items().back();
     QCOMPARE(laatste.text, letters);
     QCOMPARE(laatste.p1, QPointF(800, 1400));
-    // The given size, or smaller where our font would put a letter beside its line: each letter
+    // The given size, or smaller where Liberation Sans would put a letter beside its line: each letter
     // stands under its addition's line, on the picture.
     QVERIFY(laatste.fontSize <= grootte && laatste.fontSize >= 8);
     int lijn = 0;

@@ -24,7 +24,7 @@ void TestSchoolbord::answers_data() {
     QTest::addColumn<int>("reseeds");
     QTest::addColumn<QString>("som");
     QTest::addColumn<QStringList>("verwacht");
-    // The script with %1 for the answer's x: the Part's place (plek), unless our font has put the
+    // The script with %1 for the answer's x: the place the layout gives (plek), unless the font has put the
     // "=" past it.
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("plek");
@@ -113,7 +113,7 @@ void TestSchoolbord::workedExample() {
                           "door 8, dan krijg je 27 honderdste.",
                           "Ten slotte vermenigvuldig je nog met 3, zodat je",
                           "krijgt: 3 x 27 is 81 honderdste. Dat schrijf je als  0,81."}));
-    // The Part's place is 4100; our wider font puts the "=" past it, and the answer follows it
+    // The layout's place is 4100; Liberation Sans puts the "=" past it, and the answer follows it
     // (where exactly, answers() checks).
     const int x = o.uitlegscript[1].section(QLatin1Char('_'), 1, 1).toInt();
     QVERIFY(x > 4100);

@@ -108,7 +108,7 @@ void TestFabriekshal::rowsStayClear_data() {
 }
 
 void TestFabriekshal::rowsStayClear() {
-    // "Hr. van Wamm... " printed in our font reaches past 2100, where the bases used to begin.
+    // "Hr. van Wamm... " printed in Liberation Sans reaches past 2100, where the bases used to begin.
     QFETCH(int, niveau);
     QFETCH(int, a);
     QFETCH(int, g);

@@ -124,7 +124,7 @@ void TestGas2::texts() {
                           "aardgas per jaar.", "Het Gasbedrijf"}));
     const auto& items = run.plaatje.items();
     QCOMPARE(run.plaatje.backColor(), platform::paletteColor(15));
-    // "naar" keeps a blank clear of last year's amount, which in our font reaches past 2200.
+    // "naar" keeps a blank clear of last year's amount, which in Liberation Sans reaches past 2200.
     const QList<QPointF> plek{{500, 300}, {500, 650}, {2200, 650}, {500, 1000}, {3300, 1600}};
     for (int i = 0; i < 5; ++i) {
         if (i != 2) QCOMPARE(items[static_cast<size_t>(i)].p1, plek[i]);

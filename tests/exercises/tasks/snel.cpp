@@ -80,7 +80,7 @@ void TestSnel::answerBehindEquals_data() {
 }
 
 void TestSnel::answerBehindEquals() {
-    // From n = 10 on the sum printed in our font reaches past 2550, where the answer used to be
+    // From n = 10 on the sum printed in Liberation Sans reaches past 2550, where the answer used to be
     // printed on the "=".
     QFETCH(int, niveau);
     QFETCH(int, n);

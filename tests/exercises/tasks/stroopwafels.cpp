@@ -109,7 +109,7 @@ void TestStroopwafels::rowsStayClear_data() {
 }
 
 void TestStroopwafels::rowsStayClear() {
-    // With two-digit bases the powers printed in our font reach the "x" at 2100.
+    // With two-digit bases the powers printed in Liberation Sans reach the "x" at 2100.
     QFETCH(int, niveau);
     QFETCH(QList<float>, draws);
     ScriptedRun run(draws, niveau);

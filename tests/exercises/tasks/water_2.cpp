@@ -96,7 +96,7 @@ void TestWater2::texts() {
                           "water per jaar.", "De Gemeentelijke Waterleidingen"}));
     const auto& items = run.plaatje.items();
     QCOMPARE(run.plaatje.backColor(), platform::paletteColor(15));
-    // "naar" keeps a blank clear of last year's amount, which in our font reaches past 2200.
+    // "naar" keeps a blank clear of last year's amount, which in Liberation Sans reaches past 2200.
     const QList<QPointF> plek{{500, 300}, {500, 650}, {2200, 650}, {500, 1000}, {2200, 1600}};
     for (int i = 0; i < 5; ++i) {
         if (i != 2) QCOMPARE(items[static_cast<size_t>(i)].p1, plek[i]);

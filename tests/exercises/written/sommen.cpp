@@ -24,7 +24,7 @@ void TestSommen::sums_data() {
     QTest::addColumn<int>("achtergrond");
     QTest::addColumn<int>("kleur");
     QTest::addColumn<QStringList>("antwoorden");
-    // The script with %1 for the answer's x, which is the Part's place (plek) unless our font
+    // The script with %1 for the answer's x, which is the layout's place (plek) unless the font
     // puts the "=" past it.
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("plek");
