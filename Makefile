@@ -6,6 +6,9 @@ PACKAGES := cmake ninja-build g++ clang-format git qt6-base-dev qt6-base-dev-too
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/test
+# The folder the programs start in: brixel saves its tests there, vavizuv reads them there and
+# print-outs without a printer land there. Outside build/, so `make clean` never touches them.
+WERKMAP ?= $(HOME)/rekenpakket
 
 .PHONY: all deps run test sweep brixel vavizuv build release-build test-build gallery clean
 
@@ -36,13 +39,13 @@ test-build: deps $(TESTING)/build.ninja
 	cmake --build $(TESTING) -j $(JOBS)
 
 run: release-build
-	cd $(RELEASE) && ./apps/kalvoro
+	mkdir -p "$(WERKMAP)" && cd "$(WERKMAP)" && "$(CURDIR)/$(RELEASE)/apps/kalvoro"
 
 brixel: release-build
-	cd $(RELEASE) && ./apps/brixel
+	mkdir -p "$(WERKMAP)" && cd "$(WERKMAP)" && "$(CURDIR)/$(RELEASE)/apps/brixel"
 
 vavizuv: release-build
-	cd $(RELEASE) && ./apps/vavizuv
+	mkdir -p "$(WERKMAP)" && cd "$(WERKMAP)" && "$(CURDIR)/$(RELEASE)/apps/vavizuv"
 
 test: test-build
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
