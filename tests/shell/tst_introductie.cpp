@@ -223,7 +223,7 @@ void TestIntroductie::chain() {
     Oefenformulier f(boekje);
     QVERIFY(!f.titels.isEmpty());
 
-    auto* pagina = qobject_cast<IntroPagina*>(openIntroductie(*f.mama, boekje));
+    auto* pagina = qobject_cast<IntroPagina*>(openIntroductie(*f.mama, boekje, f.staat));
     QVERIFY(pagina);
     for (int blad = 1; blad <= 3; ++blad) {
         opruimen();
@@ -266,7 +266,7 @@ void TestIntroductie::closingHandsBackOnce() {
     QFETCH(int, blad);
     QFETCH(bool, sluitknop);
     Oefenformulier f(boekje);
-    openIntroductie(*f.mama, boekje);
+    openIntroductie(*f.mama, boekje, f.staat);
     for (int b = 1; b < blad; ++b) {
         openPaginas().first()->verder->click();
         opruimen();
@@ -286,14 +286,14 @@ void TestIntroductie::closingHandsBackOnce() {
 void TestIntroductie::otherNumbersOpenNothing() {
     Oefenformulier f(1);
     for (int boekje : {0, 13, -1})
-        QVERIFY(!openIntroductie(*f.mama, boekje));
+        QVERIFY(!openIntroductie(*f.mama, boekje, f.staat));
     QVERIFY(openPaginas().isEmpty());
     QCOMPARE(f.lijst(), f.titels);
 }
 
 void TestIntroductie::leavingTheExerciseFormClosesThePages() {
     Oefenformulier f(6);
-    openIntroductie(*f.mama, 6);
+    openIntroductie(*f.mama, 6, f.staat);
     openPaginas().first()->verder->click();
     opruimen();
     QCOMPARE(openPaginas().size(), 1);

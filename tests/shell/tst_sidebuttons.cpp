@@ -1,6 +1,7 @@
 #include "shelltest.h"
 
 #include "platform/forms.h"
+#include "shell/intro/getallenlijn.h"
 #include "shell/intro/pagina.h"
 #include "shell/scoreblad.h"
 
@@ -17,6 +18,7 @@ class TestSideButtons : public QObject {
     void infoOpensFirstPageOfBooklet_data();
     void infoOpensFirstPageOfBooklet();
     void infoAgainReplacesThePages();
+    void introductionStateLastsTheRun();
     void scoreOpensScoreSheet();
     void scoreAgainReplacesTheSheet();
     void backToTheMenu_data();
@@ -32,6 +34,9 @@ class TestSideButtons : public QObject {
     // Runs the program's event loop; the action runs in it. Returns the loop's exit code, or
     // 7 when nothing ended the loop within the given time.
     static int inEventLoop(const std::function<void()>& action, int ms = 500);
+    // From the exercise form of booklet 11 through its introduction to the number line's page,
+    // one press of its example, and back. Whether it found the page.
+    static bool getallenlijnVoorbeeld(Mama& mama);
 };
 
 int TestSideButtons::inEventLoop(const std::function<void()>& action, int ms) {
@@ -113,6 +118,50 @@ void TestSideButtons::infoAgainReplacesThePages() {
     QCOMPARE(paginas.first()->set(), setVanBoekje(6));
     QCOMPARE(paginas.first()->blad(), 1);
     QVERIFY(platform::Forms::isLoaded(mama));
+}
+
+bool TestSideButtons::getallenlijnVoorbeeld(Mama& mama) {
+    mama.info->click();
+    opruimen();
+    for (int blad = 1; blad < 3 && geladen<IntroPagina>().size() == 1; ++blad) {
+        geladen<IntroPagina>().first()->verder->click();
+        opruimen();
+    }
+    const QList<IntroPagina*> paginas = geladen<IntroPagina>();
+    auto* pagina = paginas.size() == 1 ? qobject_cast<Info3_boekje11*>(paginas.first()) : nullptr;
+    if (!pagina) return false;
+    pagina->vb->click();
+    pagina->verder->click();
+    opruimen();
+    return geladen<IntroPagina>().isEmpty() && actief<Mama>() == &mama;
+}
+
+// The introduction examples remember for the whole run, through the info button's chains and
+// the way back to the menu; each program has a memory of its own.
+void TestSideButtons::introductionStateLastsTheRun() {
+    ShellRun run;
+    ShellRun ander;
+    Mama* mama = run.kies(boekjeseditie, 11);
+    QVERIFY(mama);
+    QVERIFY(getallenlijnVoorbeeld(*mama));
+    QCOMPARE(run.shell.introductieStaat().getallenlijnVariant, 1);
+
+    QTest::mouseClick(mama->terug, Qt::LeftButton);
+    opruimen();
+    QVERIFY(actief<Menukq>());
+    actief<Menukq>()->boekje_Click(11);
+    opruimen();
+    mama = actief<Mama>();
+    QVERIFY(mama);
+    QVERIFY(getallenlijnVoorbeeld(*mama));
+    QCOMPARE(run.shell.introductieStaat().getallenlijnVariant, 2);
+
+    QCOMPARE(ander.shell.introductieStaat().getallenlijnVariant, 0);
+    Mama* andere = ander.kies(boekjeseditie, 11);
+    QVERIFY(andere);
+    QVERIFY(getallenlijnVoorbeeld(*andere));
+    QCOMPARE(ander.shell.introductieStaat().getallenlijnVariant, 1);
+    QCOMPARE(run.shell.introductieStaat().getallenlijnVariant, 2);
 }
 
 void TestSideButtons::scoreOpensScoreSheet() {
