@@ -5,7 +5,6 @@
 #include "shell/intro/pagina.h"
 #include "shell/scoreblad.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -32,7 +31,8 @@ class TestSideButtons : public QObject {
     // Counts the forms that go while the exercise form is still loaded, and all that go.
     struct Vertrek;
     // Runs the program's event loop; the action runs in it. Returns the loop's exit code, or
-    // 7 when nothing ended the loop within the given time.
+    // 7 when nothing ended the loop within the given time after the action; with 0, when the
+    // action itself left the loop running.
     static int inEventLoop(const std::function<void()>& action, int ms = 500);
     // From the exercise form of booklet 11 through its introduction to the number line's page,
     // one press of its example, and back. Whether it found the page.
@@ -43,10 +43,13 @@ int TestSideButtons::inEventLoop(const std::function<void()>& action, int ms) {
     QTimer start, safety;
     start.setSingleShot(true);
     safety.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, action);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        action();
+        // A loop the action has ended returns before this timer's first chance to tick.
+        safety.start(ms);
+    });
     QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(7); });
     start.start(0);
-    safety.start(ms);
     return QApplication::exec();
 }
 
@@ -297,10 +300,8 @@ void TestSideButtons::stopSignYes() {
     run.dialogs.answer(platform::Answer::Yes);
     Mama* mama = run.kies(takeneditie, 20);
 
-    QElapsedTimer klok;
-    klok.start();
-    QCOMPARE(inEventLoop([&] { QTest::mouseClick(mama->stopteken, Qt::LeftButton); }, 5000), 0);
-    QVERIFY(klok.elapsed() < 4000);
+    // Yes ends the loop at once: in the click itself, before anything else the loop handles.
+    QCOMPARE(inEventLoop([&] { QTest::mouseClick(mama->stopteken, Qt::LeftButton); }, 0), 0);
     QCOMPARE(run.dialogs.shown().size(), 1);
     QCOMPARE(run.dialogs.lastText(), QStringLiteral("Wil je echt stoppen?"));
     QCOMPARE(run.dialogs.shown().first().title, takeneditie);
