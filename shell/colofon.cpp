@@ -2,7 +2,6 @@
 
 #include "platform/twips.h"
 #include "shell/kalvoroshell.h"
-#include "shell/menus.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -98,7 +97,7 @@ void Colofonkq::Form_Activate() {
 
 void Colofonkq::klik_Click() {
     BusyCursor busy;
-    platform::Forms::show(new Menukq(shell_, shell_.parentForForms()));
+    platform::Forms::show(shell_.maakMenu());
     platform::Forms::unload(this);
 }
 
@@ -152,6 +151,6 @@ void Colofonzn::Form_Activate() {
 
 void Colofonzn::klik_Click() {
     BusyCursor busy;
-    platform::Forms::show(new Menuzn(shell_, shell_.parentForForms()));
+    platform::Forms::show(shell_.maakMenu());
     platform::Forms::unload(this);
 }

@@ -54,7 +54,7 @@ void KalvoroShell::info_Click(Mama& mama) {
     const double n = platform::leadingNumber(mama.opschriftbalk->text().mid(7, 2));
     if (n < 1 || n > 12 || n != static_cast<int>(n)) return;
     sluitIntroductie();
-    openIntroductie(mama, static_cast<int>(n));
+    openIntroductie(mama, static_cast<int>(n), introductieStaat_);
 }
 
 void KalvoroShell::score_Click(Mama& mama) {

@@ -2,6 +2,7 @@
 
 #include "desktop/achtergrond.h"
 #include "engine/mama.h"
+#include "shell/intro/introductie.h"
 
 #include <QPointer>
 
@@ -31,10 +32,12 @@ class KalvoroShell {
 
     Kalvoro& kalvoro() { return kalvoro_; }
     Globalen& globalen() { return kalvoro_.globalen; }
+    IntroductieStaat& introductieStaat() { return introductieStaat_; }
 
     // The loaded exercise form, or a new one (not yet shown) with its side buttons wired here.
     Mama* mama();
-    // The menu of the chosen edition, not yet shown.
+    // The menu of the chosen edition, not yet shown: the one place menus are made, for the
+    // colophons and the back button alike.
     platform::Form* maakMenu();
 
     // The side buttons of the exercise form. One score sheet and one introduction at a time:
@@ -49,6 +52,7 @@ class KalvoroShell {
     void sluitOverlays();
 
     Kalvoro& kalvoro_;
+    IntroductieStaat introductieStaat_;
     QPointer<Achtergrond> achtergrond_;
     QPointer<Mama> mama_;
     QPointer<Scoreblad> scoreblad_;

@@ -124,7 +124,7 @@ void vormen(const QDir& dir) {
         vorm(new Scoreblad(*mama), dir, QStringLiteral("scoreblad_%1").arg(boekjes ? "boekjes" : "taken"));
         if (boekjes) {
             // All 33 introduction pages, set by set.
-            IntroContext context{mama, &random, &introductieStaat()};
+            IntroContext context{mama, &random, &shell.introductieStaat()};
             for (int set = 0; set < aantalSets; ++set)
                 for (int blad = 1; blad <= 3; ++blad)
                     vorm(maakPagina(set, blad, context), dir, QLatin1String(paginaOntwerp(set, blad).naam));

@@ -12,11 +12,6 @@
 #include <QApplication>
 #include <QPointer>
 
-IntroductieStaat& introductieStaat() {
-    static IntroductieStaat staat;
-    return staat;
-}
-
 IntroPagina* maakPagina(int set, int blad, const IntroContext& context) {
     struct Bijzonder {
         int boekje, blad;
@@ -37,11 +32,11 @@ IntroPagina* maakPagina(int set, int blad, const IntroContext& context) {
     return new IntroPagina(set, blad, context);
 }
 
-platform::Form* openIntroductie(Mama& mama, int boekje) {
+platform::Form* openIntroductie(Mama& mama, int boekje, IntroductieStaat& staat) {
     const int set = setVanBoekje(boekje);
     if (set < 0) return nullptr;
     BusyCursor wachten;
-    IntroPagina* pagina = maakPagina(set, 1, {&mama, &mama.kalvoro().random, &introductieStaat()});
+    IntroPagina* pagina = maakPagina(set, 1, {&mama, &mama.kalvoro().random, &staat});
     platform::Forms::show(pagina);
     return pagina;
 }

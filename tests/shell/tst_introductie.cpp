@@ -14,11 +14,11 @@
 #include "shell/intro/tijdbalk.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -223,7 +223,7 @@ void TestIntroductie::chain() {
     Oefenformulier f(boekje);
     QVERIFY(!f.titels.isEmpty());
 
-    auto* pagina = qobject_cast<IntroPagina*>(openIntroductie(*f.mama, boekje));
+    auto* pagina = qobject_cast<IntroPagina*>(openIntroductie(*f.mama, boekje, f.staat));
     QVERIFY(pagina);
     for (int blad = 1; blad <= 3; ++blad) {
         opruimen();
@@ -266,7 +266,7 @@ void TestIntroductie::closingHandsBackOnce() {
     QFETCH(int, blad);
     QFETCH(bool, sluitknop);
     Oefenformulier f(boekje);
-    openIntroductie(*f.mama, boekje);
+    openIntroductie(*f.mama, boekje, f.staat);
     for (int b = 1; b < blad; ++b) {
         openPaginas().first()->verder->click();
         opruimen();
@@ -286,14 +286,14 @@ void TestIntroductie::closingHandsBackOnce() {
 void TestIntroductie::otherNumbersOpenNothing() {
     Oefenformulier f(1);
     for (int boekje : {0, 13, -1})
-        QVERIFY(!openIntroductie(*f.mama, boekje));
+        QVERIFY(!openIntroductie(*f.mama, boekje, f.staat));
     QVERIFY(openPaginas().isEmpty());
     QCOMPARE(f.lijst(), f.titels);
 }
 
 void TestIntroductie::leavingTheExerciseFormClosesThePages() {
     Oefenformulier f(6);
-    openIntroductie(*f.mama, 6);
+    openIntroductie(*f.mama, 6, f.staat);
     openPaginas().first()->verder->click();
     opruimen();
     QCOMPARE(openPaginas().size(), 1);
@@ -546,21 +546,26 @@ void TestIntroductie::timeBarRunsOnATimer() {
     const platform::Picture& beeld = *p->Picture1->picture();
     QCOMPARE(gevuldeBlokken(beeld, QColor(255, 255, 0)).size(), 1);
     QVERIFY(p->balk->isEnabled());
+    // Every quarter after the first comes with a tick of the page's timer, one a second.
+    QSignalSpy ticks(&p->balkTimer, SIGNAL(timeout()));
+    QVERIFY(ticks.isValid());
 
-    QElapsedTimer klok;
-    klok.start();
+    // The press returns before the timer has ticked, the first quarter covered.
     p->balk->click();
-    QVERIFY(klok.elapsed() < 500);
+    QCOMPARE(ticks.size(), 0);
     QCOMPARE(gevuldeBlokken(beeld, paletteColor(0)).size(), 1);
     QVERIFY(!p->balk->isEnabled());
+    QVERIFY(p->balkTimer.isActive());
+    QCOMPARE(p->balkTimer.interval(), 1000);
 
-    bool bediend = false;
-    QTimer::singleShot(0, p, [&] { bediend = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(bediend, 500);
-    QVERIFY(gevuldeBlokken(beeld, paletteColor(0)).size() < 4);
+    // An event posted now is handled before the last tick.
+    qsizetype ticksVoorBediend = -1;
+    QTimer::singleShot(0, p, [&] { ticksVoorBediend = ticks.size(); });
+    QTRY_VERIFY(ticksVoorBediend >= 0);
+    QVERIFY(ticksVoorBediend < 3);
 
-    QTRY_COMPARE_WITH_TIMEOUT(gevuldeBlokken(beeld, paletteColor(0)).size(), 4, 6000);
-    QVERIFY(klok.elapsed() >= 2900);
+    QTRY_COMPARE_WITH_TIMEOUT(gevuldeBlokken(beeld, paletteColor(0)).size(), 4, 10000);
+    QCOMPARE(ticks.size(), 3);
     QVERIFY(!p->balkTimer.isActive());
     QVERIFY(!p->balk->isEnabled());
     const QList<PictureItem> blokken = gevuldeBlokken(beeld, paletteColor(0));

@@ -1,10 +1,10 @@
 #include "shelltest.h"
 
 #include "platform/forms.h"
+#include "shell/intro/getallenlijn.h"
 #include "shell/intro/pagina.h"
 #include "shell/scoreblad.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +17,7 @@ class TestSideButtons : public QObject {
     void infoOpensFirstPageOfBooklet_data();
     void infoOpensFirstPageOfBooklet();
     void infoAgainReplacesThePages();
+    void introductionStateLastsTheRun();
     void scoreOpensScoreSheet();
     void scoreAgainReplacesTheSheet();
     void backToTheMenu_data();
@@ -30,18 +31,25 @@ class TestSideButtons : public QObject {
     // Counts the forms that go while the exercise form is still loaded, and all that go.
     struct Vertrek;
     // Runs the program's event loop; the action runs in it. Returns the loop's exit code, or
-    // 7 when nothing ended the loop within the given time.
+    // 7 when nothing ended the loop within the given time after the action; with 0, when the
+    // action itself left the loop running.
     static int inEventLoop(const std::function<void()>& action, int ms = 500);
+    // From the exercise form of booklet 11 through its introduction to the number line's page,
+    // one press of its example, and back. Whether it found the page.
+    static bool getallenlijnVoorbeeld(Mama& mama);
 };
 
 int TestSideButtons::inEventLoop(const std::function<void()>& action, int ms) {
     QTimer start, safety;
     start.setSingleShot(true);
     safety.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, action);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        action();
+        // A loop the action has ended returns before this timer's first chance to tick.
+        safety.start(ms);
+    });
     QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(7); });
     start.start(0);
-    safety.start(ms);
     return QApplication::exec();
 }
 
@@ -113,6 +121,50 @@ void TestSideButtons::infoAgainReplacesThePages() {
     QCOMPARE(paginas.first()->set(), setVanBoekje(6));
     QCOMPARE(paginas.first()->blad(), 1);
     QVERIFY(platform::Forms::isLoaded(mama));
+}
+
+bool TestSideButtons::getallenlijnVoorbeeld(Mama& mama) {
+    mama.info->click();
+    opruimen();
+    for (int blad = 1; blad < 3 && geladen<IntroPagina>().size() == 1; ++blad) {
+        geladen<IntroPagina>().first()->verder->click();
+        opruimen();
+    }
+    const QList<IntroPagina*> paginas = geladen<IntroPagina>();
+    auto* pagina = paginas.size() == 1 ? qobject_cast<Info3_boekje11*>(paginas.first()) : nullptr;
+    if (!pagina) return false;
+    pagina->vb->click();
+    pagina->verder->click();
+    opruimen();
+    return geladen<IntroPagina>().isEmpty() && actief<Mama>() == &mama;
+}
+
+// The introduction examples remember for the whole run, through the info button's chains and
+// the way back to the menu; each program has a memory of its own.
+void TestSideButtons::introductionStateLastsTheRun() {
+    ShellRun run;
+    ShellRun ander;
+    Mama* mama = run.kies(boekjeseditie, 11);
+    QVERIFY(mama);
+    QVERIFY(getallenlijnVoorbeeld(*mama));
+    QCOMPARE(run.shell.introductieStaat().getallenlijnVariant, 1);
+
+    QTest::mouseClick(mama->terug, Qt::LeftButton);
+    opruimen();
+    QVERIFY(actief<Menukq>());
+    actief<Menukq>()->boekje_Click(11);
+    opruimen();
+    mama = actief<Mama>();
+    QVERIFY(mama);
+    QVERIFY(getallenlijnVoorbeeld(*mama));
+    QCOMPARE(run.shell.introductieStaat().getallenlijnVariant, 2);
+
+    QCOMPARE(ander.shell.introductieStaat().getallenlijnVariant, 0);
+    Mama* andere = ander.kies(boekjeseditie, 11);
+    QVERIFY(andere);
+    QVERIFY(getallenlijnVoorbeeld(*andere));
+    QCOMPARE(ander.shell.introductieStaat().getallenlijnVariant, 1);
+    QCOMPARE(run.shell.introductieStaat().getallenlijnVariant, 2);
 }
 
 void TestSideButtons::scoreOpensScoreSheet() {
@@ -248,10 +300,8 @@ void TestSideButtons::stopSignYes() {
     run.dialogs.answer(platform::Answer::Yes);
     Mama* mama = run.kies(takeneditie, 20);
 
-    QElapsedTimer klok;
-    klok.start();
-    QCOMPARE(inEventLoop([&] { QTest::mouseClick(mama->stopteken, Qt::LeftButton); }, 5000), 0);
-    QVERIFY(klok.elapsed() < 4000);
+    // Yes ends the loop at once: in the click itself, before anything else the loop handles.
+    QCOMPARE(inEventLoop([&] { QTest::mouseClick(mama->stopteken, Qt::LeftButton); }, 0), 0);
     QCOMPARE(run.dialogs.shown().size(), 1);
     QCOMPARE(run.dialogs.lastText(), QStringLiteral("Wil je echt stoppen?"));
     QCOMPARE(run.dialogs.shown().first().title, takeneditie);
