@@ -47,10 +47,8 @@ void L_delen_1_09_06_click(Oefening& o) {
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = tekst::puntVoorLaatsteDrie(o.antwoord(i).trimmed());
 
-    QString tienvoud = tekst::getal(deeltal);
-    if (tienvoud.size() > 2) tienvoud.insert(1, QLatin1Char('.'));
     o.uitlegtekst = {"Je kunt het beste het deeltal en de deler met 10",
                      "vermenigvuldigen. Je krijgt dan mooie ronde getallen.",
-                     "Dan wordt het dus " + tienvoud + "0 : " + delerTekst.right(1) + " = " + o.antwoord1 +
-                         "."};
+                     "Dan wordt het dus " + tekst::puntVoorLaatsteDrie(10 * deeltal) + " : " +
+                         delerTekst.right(1) + " = " + o.antwoord1 + "."};
 }

@@ -113,8 +113,7 @@ void M_delen_2_09_06_click(Oefening& o) {
                              " : " + tekst::getal(d) + " = " + antwoord + "."};
         break;
     case 3: {
-        QString eerste = str(p1 * (groot ? 10000 : 1000) / d);
-        eerste.insert(eerste.size() - 3, QLatin1Char('.'));
+        const QString eerste = tekst::puntVoorLaatsteDrie(str(p1 * (groot ? 10000 : 1000) / d));
         o.uitlegtekst = {"Splits het deeltal eerst in twee stukken en deel het",
                          "eerste stuk door" + str(d) + ", dus" + str(p1) + duizendtal + " :" + str(d) + " =" +
                              eerste + " en",
