@@ -6,7 +6,6 @@
 #include "platform/palette.h"
 
 using platform::paletteColor;
-using tekst::getal;
 
 namespace {
 
