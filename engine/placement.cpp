@@ -12,11 +12,6 @@ namespace {
 const char* const letters[5] = {"", "A", "B", "C", "D"};
 } // namespace
 
-QString metSpatie(QString antwoord) {
-    if (!antwoord.startsWith(QLatin1Char(' '))) antwoord.prepend(QLatin1Char(' '));
-    return antwoord;
-}
-
 void voegSpatiesToe(Opgave& opgave) {
     for (int i = 1; i <= 4; ++i)
         opgave.antwoord(i) = metSpatie(std::move(opgave.antwoord(i)));

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "exercises/common/verschillend.h"
+
 #include <QString>
 #include <array>
 
-struct Opgave;
 namespace platform {
 class Random;
 }
@@ -15,11 +16,8 @@ struct Plaatsing {
     std::array<QString, 5> tekst; // captions of buttons 1 to 4
 };
 
-// An answer text as its button shows it and as answers are compared: with a blank in front,
-// unless it starts with one.
-QString metSpatie(QString antwoord);
-
-// Puts a blank in front of every answer text that does not start with one.
+// Puts a blank in front of every answer text that does not start with one (metSpatie, the rule
+// generators check their four different answers by).
 void voegSpatiesToe(Opgave& opgave);
 
 // With goedepositie 0 a random position p (1 to 4) puts answers 1 2 3 4 (p = 1), 2 1 4 3,

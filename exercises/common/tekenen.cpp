@@ -21,8 +21,8 @@ void snelbord(platform::Picture& p, double grootte, std::initializer_list<Bordre
         printOp(p, r.x, r.y, r.tekst);
 }
 
-void doos(platform::Picture& p, const QColor& kleur) {
-    p.setBackColor(platform::paletteColor(0));
+void doos(platform::Picture& p, const QColor& kleur, const QColor& achtergrond) {
+    p.setBackColor(achtergrond);
     p.setDrawWidth(1);
     p.setDrawStyle(platform::Solid);
     p.line(1200, 700, 3700, 1700, kleur, platform::Box::Outline);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/palette.h"
 #include "platform/picture.h"
 
 #include <QString>
@@ -26,9 +27,10 @@ struct Bordregel {
 // size given, each ended with a line end.
 void snelbord(platform::Picture& p, double grootte, std::initializer_list<Bordregel> regels = {});
 
-// A box in perspective on a black picture, its edges in the colour given and the three hidden
-// ones dash-dotted. Leaves the draw width 1 and the draw style solid.
-void doos(platform::Picture& p, const QColor& kleur);
+// A box in perspective on a picture of the background given (black unless told), its edges in
+// the colour given and the three hidden ones dash-dotted. It does not follow the box's sizes.
+// Leaves the draw width 1 and the draw style solid.
+void doos(platform::Picture& p, const QColor& kleur, const QColor& achtergrond = platform::paletteColor(0));
 // The box's sizes in white at size 10, not bold: the height at its left, the depth at its top
 // and the length below it.
 void doosmaten(platform::Picture& p, int hoogte, int diepte, int lengte);

@@ -4,22 +4,37 @@
 
 namespace tekst {
 
-QString puntVoorLaatsteDrie(std::int64_t v) {
-    QString digits = getal(v);
-    const qsizetype sign = v < 0 ? 1 : 0;
-    if (digits.size() - sign > 3) digits.insert(digits.size() - 3, QLatin1Char('.'));
-    return digits;
+QString duizend(const QString& getal) {
+    const qsizetype komma = getal.indexOf(QLatin1Char(','));
+    if (komma < 0) return platform::thousandsPoints(getal);
+    return platform::thousandsPoints(getal.left(komma)) + getal.mid(komma);
 }
 
-QString centen(std::int64_t c) {
+QString puntVoorLaatsteDrie(const QString& cijfers) {
+    qsizetype start = 0;
+    if (start < cijfers.size() && cijfers[start] == u' ') ++start;
+    if (start < cijfers.size() && (cijfers[start] == u'-' || cijfers[start] == u'+')) ++start;
+    for (qsizetype i = start; i < cijfers.size(); ++i)
+        if (cijfers[i] < u'0' || cijfers[i] > u'9') return cijfers;
+    if (cijfers.size() - start <= 3) return cijfers;
+    QString t = cijfers;
+    t.insert(t.size() - 3, QLatin1Char('.'));
+    return t;
+}
+
+QString puntVoorLaatsteDrie(std::int64_t v) {
+    return puntVoorLaatsteDrie(getal(v));
+}
+
+QString centen(std::int64_t c, bool punten) {
     const std::int64_t heel = std::llabs(c) / 100;
     const std::int64_t rest = std::llabs(c) % 100;
-    return (c < 0 ? QStringLiteral("-") : QString()) + QString::number(heel) + QLatin1Char(',') +
-           QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
+    return (c < 0 ? QStringLiteral("-") : QString()) + (punten ? duizend(heel) : QString::number(heel)) +
+           QLatin1Char(',') + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-QString euroCenten(std::int64_t c) {
-    return euro() + QLatin1Char(' ') + centen(c);
+QString euroCenten(std::int64_t c, bool punten) {
+    return euro() + QLatin1Char(' ') + centen(c, punten);
 }
 
 QString decimaal(std::int64_t waarde, int decimalen, bool punten) {

@@ -62,10 +62,10 @@ template <typename T> QString kommaStr(T v) {
 inline QString duizend(std::int64_t v) {
     return platform::thousandsPoints(v);
 }
-// The same for a number already written as digits (a sign and a blank before them stay).
-inline QString duizend(const QString& cijfers) {
-    return platform::thousandsPoints(cijfers);
-}
+// The same for a number already written: the points go into its whole part, a sign and a blank
+// before the digits stay, and so do the decimals after a comma (" 3000" gives " 3.000",
+// "9791,1" gives "9.791,1"). A text that is no number stays as it is.
+QString duizend(const QString& getal);
 // The same with the leading blank: " 12.000".
 inline QString duizendStr(std::int64_t v) {
     return v < 0 ? duizend(v) : QLatin1Char(' ') + duizend(v);
@@ -73,12 +73,17 @@ inline QString duizendStr(std::int64_t v) {
 // One point only, before the last three digits, where a text is built that way: "1234.567",
 // "12.000", "999".
 QString puntVoorLaatsteDrie(std::int64_t v);
+// The same for a number already written as digits (a sign and a blank before them stay); a text
+// with anything else in it, such as "0,75", stays as it is.
+QString puntVoorLaatsteDrie(const QString& cijfers);
 
 // Money from whole cents, with a decimal comma and always two decimals: "12,50", "0,05",
-// "-3,00". The cents stay integers, so no amount is ever a cent off.
-QString centen(std::int64_t centen);
-// An amount in cents with the euro sign, one blank and centen's form: "€ 281,45", "€ 0,72".
-QString euroCenten(std::int64_t centen);
+// "-3,00". The cents stay integers, so no amount is ever a cent off. With punten, a point
+// before each group of three whole digits ("9.135,60").
+QString centen(std::int64_t centen, bool punten = false);
+// An amount in cents with the euro sign, one blank and centen's form: "€ 281,45", "€ 0,72";
+// with punten "€ 9.135,60".
+QString euroCenten(std::int64_t centen, bool punten = false);
 // A number held exactly as whole units of its last decimal place (1480 with 2 places is 14.8),
 // written with a decimal comma and without trailing zeros: "14,8", "15", "0,94". With
 // punten, a point before each group of three whole digits ("1.650.000", "33,6").

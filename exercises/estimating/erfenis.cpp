@@ -39,8 +39,8 @@ void M_erfenis_10_07_click(Oefening& o) {
         const int belastingCenten = o.trek(9, 1) * 10;
         const int prijsBedrag = prijs * 1000 - richting * (5 + o.trek(45, 0));
         const int prijsCenten = o.trek(9, 1) * 10;
-        belastingTekst = str(belastingBedrag) + "," + getal(belastingCenten);
-        prijsTekst = tekst::duizend(prijsBedrag) + "," + getal(prijsCenten);
+        belastingTekst = " " + tekst::centen(100 * belastingBedrag + belastingCenten);
+        prijsTekst = tekst::centen(100 * prijsBedrag + prijsCenten, true);
 
         const int rest = erfenis - belasting - prijs;
         o.reseed();

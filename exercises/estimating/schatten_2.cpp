@@ -6,20 +6,12 @@
 #include "platform/palette.h"
 
 using platform::paletteColor;
-using tekst::getal;
 
 namespace {
 
-// "1.300 km", "325 km": a point before the last six characters of a longer text.
+// "1.300 km", "325 km".
 QString kilometers(int n) {
-    QString t = getal(n) + " km";
-    if (t.size() > 6) t.insert(t.size() - 6, QLatin1Char('.'));
-    return t;
-}
-
-// A five-digit number as its first two digits, a point and its last three: "15.597".
-QString gegroepeerd(int n) {
-    return getal(n / 1000) + "." + QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
+    return tekst::puntVoorLaatsteDrie(n) + " km";
 }
 
 // Five black wheels, 650 twips apart from x = 900, in a yellow frame.
@@ -81,8 +73,8 @@ void L_schatten_2_10_09_click(Oefening& o) {
                     "Hoeveel rijdt deze persoon",
                     perMaand ? "gemiddeld ongeveer per maand?" : "gemiddeld ongeveer per week? "};
 
-    o.uitlegtekst = {"Het getal " + gegroepeerd(stand) + " ligt vlak bij het",
-                     "getal " + gegroepeerd(jaar) + ".",
+    o.uitlegtekst = {"Het getal " + tekst::puntVoorLaatsteDrie(stand) + " ligt vlak bij het",
+                     "getal " + tekst::puntVoorLaatsteDrie(jaar) + ".",
                      perMaand ? "Dit getal moet je delen door twaalf, want een"
                               : "Dit getal moet je delen door 52, want een",
                      perMaand ? "jaar heeft twaalf maanden." : "jaar heeft 52 weken.",

@@ -17,31 +17,13 @@ QString vierkanteCm(int waarde) {
     return str(waarde) + " cm" + tekst::teken(178);
 }
 
-// The box in oblique view; it does not follow the drawn sizes.
-void doos(platform::Picture& pic) {
-    const QColor geel = paletteColor(14);
-    pic.setDrawWidth(1);
-    pic.lineStep(1200, 700, 2500, 1000, geel, platform::Box::Outline);
-    pic.lineStep(1200, 700, 700, -300, geel);
-    pic.lineStep(3700, 700, 700, -300, geel);
-    pic.lineStep(3700, 1700, 700, -300, geel);
-    pic.lineStep(1900, 400, 2500, 0, geel);
-    pic.lineStep(4400, 400, 0, 1000, geel);
-    pic.setDrawStyle(platform::DashDot);
-    pic.lineStep(1900, 400, 0, 1000, geel);
-    pic.lineStep(1200, 1700, 700, -300, geel);
-    pic.lineStep(1900, 1400, 2500, 0, geel);
-    pic.setDrawStyle(platform::Solid);
-}
-
 } // namespace
 
 void L_doos_07_12_click(Oefening& o) {
     const int variant = o.variant(3);
     auto& pic = o.plaatje;
     const int achtergrond[3] = {0, 1, 2};
-    pic.setBackColor(paletteColor(achtergrond[variant - 1]));
-    doos(pic);
+    tekenen::doos(pic, paletteColor(14), paletteColor(achtergrond[variant - 1]));
 
     int h = 0, w = 0, d = 0;
     for (;;) {
@@ -62,11 +44,7 @@ void L_doos_07_12_click(Oefening& o) {
         if (vierVerschillend(o)) break;
     }
 
-    pic.setFontSize(10);
-    pic.setForeColor(paletteColor(15));
-    tekenen::printOp(pic, 800, 1100, str(h));
-    tekenen::printOp(pic, 1250, 300, str(d));
-    tekenen::printOp(pic, 2300, 1750, str(w));
+    tekenen::doosmaten(pic, h, d, w);
 
     const char* const vlakken[3] = {"van een zijkant?", "van de voorkant?", "van de bovenkant?"};
     o.vraagtekst = {"Rechts zie je een doos", "met bepaalde afmetingen.", "De gegeven maten zijn in cm."};

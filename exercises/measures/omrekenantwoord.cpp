@@ -5,12 +5,7 @@
 namespace omrekenen {
 
 QString antwoordtekst(std::int64_t duizendsten) {
-    QString heel = tekst::getal(duizendsten / 1000);
-    if (heel.size() >= 4 && heel.size() <= 6) heel.insert(heel.size() - 3, QLatin1Char('.'));
-    QString decimalen = QStringLiteral("%1").arg(duizendsten % 1000, 3, 10, QLatin1Char('0'));
-    while (decimalen.endsWith(QLatin1Char('0')))
-        decimalen.chop(1);
-    return decimalen.isEmpty() ? heel : heel + QLatin1Char(',') + decimalen;
+    return tekst::decimaal(duizendsten, 3, true);
 }
 
 bool vulAntwoorden(Oefening& o, std::int64_t juist, const QString& eenheid) {

@@ -13,8 +13,8 @@ namespace omrekenen {
 // The largest value the answers may show.
 constexpr std::int64_t grens = 32767 * 1000;
 
-// "2,5", "0,025", "36,1", "2.500": a decimal comma, a point before the last three digits of a
-// whole part of four to six digits, no leading blank.
+// "2,5", "0,025", "36,1", "2.500": a decimal comma, thousands points in the whole part (which
+// never passes 32767), no leading blank.
 QString antwoordtekst(std::int64_t duizendsten);
 
 // Fills antwoord1 with the right value and antwoord2..4 with it shifted by 10, 100 and 1000,

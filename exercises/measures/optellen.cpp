@@ -38,13 +38,7 @@ constexpr Eenheden paren[2][6] = {
 
 // A value in hundredths with a decimal comma and no trailing zeros: "28,7", "23,57", "2", "0,5".
 QString honderdsten(int v) {
-    QString t = getal(v / 100);
-    if (v % 100 != 0) {
-        QString dec = QStringLiteral("%1").arg(v % 100, 2, 10, QLatin1Char('0'));
-        if (dec.endsWith(QLatin1Char('0'))) dec.chop(1);
-        t += QLatin1Char(',') + dec;
-    }
-    return t;
+    return tekst::decimaal(v, 2);
 }
 
 } // namespace

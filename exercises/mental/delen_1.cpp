@@ -2,7 +2,6 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
-#include "exercises/mental/deeltekst.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -46,12 +45,10 @@ void L_delen_1_09_06_click(Oefening& o) {
     tekenen::snelbord(pic, 14, {{1200, 300, "Bereken"}, {1800, 700, deeltalTekst + " :" + delerTekst}});
 
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = deeltekst::puntBijVier(o.antwoord(i).trimmed());
+        o.antwoord(i) = tekst::puntVoorLaatsteDrie(o.antwoord(i).trimmed());
 
-    QString tienvoud = tekst::getal(deeltal);
-    if (tienvoud.size() > 2) tienvoud.insert(1, QLatin1Char('.'));
     o.uitlegtekst = {"Je kunt het beste het deeltal en de deler met 10",
                      "vermenigvuldigen. Je krijgt dan mooie ronde getallen.",
-                     "Dan wordt het dus " + tienvoud + "0 : " + delerTekst.right(1) + " = " + o.antwoord1 +
-                         "."};
+                     "Dan wordt het dus " + tekst::puntVoorLaatsteDrie(10 * deeltal) + " : " +
+                         delerTekst.right(1) + " = " + o.antwoord1 + "."};
 }

@@ -2,7 +2,6 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
-#include "exercises/mental/deeltekst.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -88,7 +87,7 @@ void M_delen_2_09_06_click(Oefening& o) {
     }
     }
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = deeltekst::groepeer(o.antwoord(i));
+        o.antwoord(i) = tekst::duizend(o.antwoord(i));
 
     auto& pic = o.plaatje;
     tekenen::snelbord(
@@ -110,12 +109,11 @@ void M_delen_2_09_06_click(Oefening& o) {
     case 2:
         o.uitlegtekst = {"Je kunt het beste het deeltal en de deler met 10",
                          "vermenigvuldigen. Je krijgt dan mooie ronde getallen.",
-                         "Dan wordt het dus " + deeltekst::puntBijVier(tekst::getal(deeltal) + "0") + " : " +
-                             tekst::getal(d) + " = " + antwoord + "."};
+                         "Dan wordt het dus " + tekst::puntVoorLaatsteDrie(tekst::getal(deeltal) + "0") +
+                             " : " + tekst::getal(d) + " = " + antwoord + "."};
         break;
     case 3: {
-        QString eerste = str(p1 * (groot ? 10000 : 1000) / d);
-        eerste.insert(eerste.size() - 3, QLatin1Char('.'));
+        const QString eerste = tekst::puntVoorLaatsteDrie(str(p1 * (groot ? 10000 : 1000) / d));
         o.uitlegtekst = {"Splits het deeltal eerst in twee stukken en deel het",
                          "eerste stuk door" + str(d) + ", dus" + str(p1) + duizendtal + " :" + str(d) + " =" +
                              eerste + " en",

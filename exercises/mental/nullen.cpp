@@ -2,7 +2,6 @@
 
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
-#include "exercises/mental/deeltekst.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
@@ -157,7 +156,7 @@ void M_nullen_09_06_click(Oefening& o) {
     o.antwoord3 = schuif(rij[2]);
     o.antwoord4 = schuif(o.rnd() < 0.5f ? rij[3] : rij[4]);
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = deeltekst::groepeer(o.antwoord(i));
+        o.antwoord(i) = tekst::duizend(o.antwoord(i));
 
     auto& pic = o.plaatje;
     tekenen::snelbord(pic, 12,

@@ -7,8 +7,6 @@
 using platform::paletteColor;
 using tekst::euro;
 
-namespace {} // namespace
-
 void L_computer_01_08_click(Oefening& o) {
     const int variant = o.variant(3);
     o.goedepositie = 0;
@@ -23,11 +21,11 @@ void L_computer_01_08_click(Oefening& o) {
         k = o.trek(13, 0) * 5 + 5;
     } while (k == 10 || k == 20 || k == 25 || k == 50);
 
-    const QString prijstekst = tekst::duizend(prijs);
+    const QString prijstekst = tekst::eurosDuizend(prijs);
     const int korting = prijs * k / 100;
 
     o.vraagtekst[2] = variant == 1 ? "Een meneer koopt een computer" : "Een mevrouw koopt een computer";
-    o.vraagtekst[3] = "van " + euro() + " " + prijstekst + ".";
+    o.vraagtekst[3] = "van " + prijstekst + ".";
     o.vraagtekst[4] = QLatin1String(variant == 2 ? "De verkoopster geeft" : "De verkoper geeft") + " " +
                       tekst::getal(k) + " % korting.";
     o.vraagtekst[6] = "Hoeveel kost de computer nu?";
@@ -40,14 +38,14 @@ void L_computer_01_08_click(Oefening& o) {
     pic.setCurrent(2500, 1100);
     pic.print("oude prijs:");
     pic.setCurrent(2500, 1300);
-    pic.print(euro() + " " + prijstekst);
+    pic.print(prijstekst);
     pic.setCurrent(2500, 1500);
     pic.print(tekst::str(k) + " % korting");
 
-    o.antwoord1 = euro() + tekst::duizendStr(prijs - korting);
-    o.antwoord2 = euro() + tekst::duizendStr(prijs + korting);
-    o.antwoord3 = euro() + tekst::duizendStr(prijs - k);
-    o.antwoord4 = euro() + tekst::duizendStr(korting);
+    o.antwoord1 = tekst::eurosDuizend(prijs - korting);
+    o.antwoord2 = tekst::eurosDuizend(prijs + korting);
+    o.antwoord3 = tekst::eurosDuizend(prijs - k);
+    o.antwoord4 = tekst::eurosDuizend(korting);
 
     switch (variant) {
     case 1:
@@ -74,12 +72,12 @@ void L_computer_01_08_click(Oefening& o) {
         break;
     }
 
-    const QString eenProcent = euro() + tekst::str(prijs / 100);
-    const QString kortingTekst = euro() + tekst::duizendStr(korting);
+    const QString eenProcent = tekst::euros(prijs / 100);
+    const QString kortingTekst = tekst::eurosDuizend(korting);
     o.uitlegtekst[1] = "1 % van de oude prijs is " + eenProcent + ",";
     o.uitlegtekst[2] =
         "dus " + tekst::str(k) + " % is " + tekst::str(k) + " x " + eenProcent + " = " + kortingTekst + ".";
     o.uitlegtekst[3] = "De klant krijgt " + kortingTekst + " korting, zodat de";
     o.uitlegtekst[4] =
-        "nieuwe prijs wordt: " + euro() + prijstekst + " - " + o.antwoord4 + " = " + o.antwoord1;
+        "nieuwe prijs wordt: " + euro() + tekst::duizend(prijs) + " - " + o.antwoord4 + " = " + o.antwoord1;
 }

@@ -9,14 +9,9 @@ using platform::paletteColor;
 namespace {
 
 // The value as a single-precision text in house style: a decimal comma, and a thousands point
-// when four to six digits stand before it ("9.791,1").
+// in its whole part ("9.791,1").
 QString antwoordtekst(double waarde) {
-    const QString tekst = tekst::komma(static_cast<float>(waarde));
-    const qsizetype komma = tekst.indexOf(QLatin1Char(','));
-    const QString heel = komma < 0 ? tekst : tekst.left(komma);
-    const QString decimalen = komma < 0 ? QString() : tekst.mid(komma);
-    if (heel.size() >= 4 && heel.size() <= 6) return tekst::duizend(heel) + decimalen;
-    return tekst;
+    return tekst::duizend(tekst::komma(static_cast<float>(waarde)));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void Z_uitgaven_02_16_click(Oefening& o) {
     }
     const QString euro = tekst::euro();
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = euro + " " + tekst::getal(waarden[i - 1]);
+        o.antwoord(i) = tekst::euros(waarden[i - 1]);
 
     const QString gevraagd = variant == 1 ? familie1 : familie2;
     const int personen = variant == 1 ? a : b;

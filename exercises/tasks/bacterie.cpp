@@ -41,7 +41,7 @@ void M_bacterie_00_11_click(Oefening& o) {
         o.antwoord(k) = " " + getal(tijd + (k - p) * t) + " " + u;
 
     const QString bacterien = "bacteri" + teken(235) + "n";
-    const QString aantalN = n <= 999 ? str(n) : " " + getal(n / 1000) + "." + getal(n).right(3);
+    const QString aantalN = " " + tekst::puntVoorLaatsteDrie(n);
     o.vraagtekst = {"Een bepaald soort bacterie plant zich",
                     "voort door zich elke" + str(t) + " " + u,
                     "te delen. ",

@@ -1,6 +1,5 @@
 #include "exercises/common/tekst.h"
 #include "exercises/common/verschillend.h"
-#include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -28,9 +27,9 @@ void B_cirkel_1_00_13_click(Oefening& o) {
         } else {
             fout = o.rnd() <= 0.5f ? 2 * oppervlakte : oppervlakte / 2;
         }
-        o.antwoord1 = honderdstenTekst(variant == 1 ? omtrek : oppervlakte) + eenheid;
-        o.antwoord2 = honderdstenTekst(fout) + eenheid;
-        o.antwoord3 = honderdstenTekst(variant == 1 ? oppervlakte : omtrek) + eenheid;
+        o.antwoord1 = tekst::decimaal(variant == 1 ? omtrek : oppervlakte, 2, true) + eenheid;
+        o.antwoord2 = tekst::decimaal(fout, 2, true) + eenheid;
+        o.antwoord3 = tekst::decimaal(variant == 1 ? oppervlakte : omtrek, 2, true) + eenheid;
         o.antwoord4 = getal(d) + eenheid;
         if (vierVerschillend(o)) break;
     }

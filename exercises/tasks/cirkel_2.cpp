@@ -1,6 +1,5 @@
 #include "exercises/common/tekst.h"
 #include "exercises/common/verschillend.h"
-#include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -17,10 +16,10 @@ void L_cirkel_2_00_13_click(Oefening& o) {
         o.reseed();
         r = variant == 1 ? o.trek(14, 2) : 2 + 2 * o.trek(7, 0);
         const int omtrek = 628 * r;
-        gegeven = honderdstenTekst(variant == 1 ? omtrek : 314 * r * r);
+        gegeven = tekst::decimaal(variant == 1 ? omtrek : 314 * r * r, 2, true);
         o.antwoord1 = getal(r) + " cm";
         o.antwoord2 = getal(2 * r) + " cm";
-        o.antwoord3 = honderdstenTekst(variant == 1 ? omtrek / 2 : omtrek) + " cm";
+        o.antwoord3 = tekst::decimaal(variant == 1 ? omtrek / 2 : omtrek, 2, true) + " cm";
         if (variant == 1) {
             o.antwoord4 =
                 (o.rnd() <= 0.5f ? tekst::komma(static_cast<float>(r) / 2.0f) : getal(4 * r)) + " cm";

@@ -21,15 +21,6 @@ QString tweeDecimalen(double x) {
     return t;
 }
 
-// A point before the last three whole digits when there are four to six of them.
-QString duizendtallen(const QString& t) {
-    const qsizetype komma = t.indexOf(QLatin1Char(','));
-    QString heel = komma < 0 ? t : t.left(komma);
-    const QString rest = komma < 0 ? QString() : t.mid(komma);
-    if (heel.size() >= 4 && heel.size() <= 6) heel.insert(heel.size() - 3, QLatin1Char('.'));
-    return heel + rest;
-}
-
 } // namespace
 
 void Z_dichtheid_00_17_click(Oefening& o) {
@@ -78,10 +69,11 @@ void Z_dichtheid_00_17_click(Oefening& o) {
                     "van " + massaTekst + " g.",    "Hoe groot is de dichtheid?"};
 
     const QString eenheid = " g/cm" + teken(179);
-    o.antwoord1 = " " + duizendtallen(dichtheidTekst) + eenheid;
-    o.antwoord2 = " " + duizendtallen(fout2) + eenheid;
-    o.antwoord3 = " " + duizendtallen(fout3) + eenheid;
-    o.antwoord4 = " " + duizendtallen(fout4) + eenheid;
+    // Every text has at most five characters, so a thousands point is the only one.
+    o.antwoord1 = " " + tekst::duizend(dichtheidTekst) + eenheid;
+    o.antwoord2 = " " + tekst::duizend(fout2) + eenheid;
+    o.antwoord3 = " " + tekst::duizend(fout3) + eenheid;
+    o.antwoord4 = " " + tekst::duizend(fout4) + eenheid;
 
     o.uitlegtekst = {
         "De dichtheid van het voorwerp vind je door het",

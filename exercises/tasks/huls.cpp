@@ -1,6 +1,5 @@
 #include "exercises/common/tekst.h"
 #include "exercises/common/verschillend.h"
-#include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -24,7 +23,7 @@ void M_huls_00_13_click(Oefening& o) {
         if (vierVerschillend(o)) break;
     }
     const int zijdeP = 628 * a, zijdeQ = 628 * b;
-    const QString p = honderdstenTekst(zijdeP), q = honderdstenTekst(zijdeQ);
+    const QString p = tekst::decimaal(zijdeP, 2, true), q = tekst::decimaal(zijdeQ, 2, true);
 
     o.vraagtekst = {"Hiernaast zie je een rechthoekig stuk", "papier van " + p + " bij " + q + " cm.",
                     "Van dit papier wordt een huls gemaakt",

@@ -1,6 +1,5 @@
 #include "exercises/common/tekst.h"
 #include "exercises/common/verschillend.h"
-#include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "platform/palette.h"
 
@@ -22,10 +21,10 @@ void M_in_elkaar_00_13_click(Oefening& o) {
         const std::int64_t rechthoek = 100LL * d * s;
         const std::int64_t cirkel = 314LL * r * r;
         const std::int64_t omtrekken = 200LL * s + 200LL * d - 628LL * r;
-        o.antwoord1 = honderdstenTekst(rechthoek - cirkel) + eenheid;
-        o.antwoord2 = honderdstenTekst(omtrekken) + eenheid;
-        o.antwoord3 = honderdstenTekst(cirkel) + eenheid;
-        o.antwoord4 = honderdstenTekst(rechthoek + cirkel) + eenheid;
+        o.antwoord1 = tekst::decimaal(rechthoek - cirkel, 2, true) + eenheid;
+        o.antwoord2 = tekst::decimaal(omtrekken, 2, true) + eenheid;
+        o.antwoord3 = tekst::decimaal(cirkel, 2, true) + eenheid;
+        o.antwoord4 = tekst::decimaal(rechthoek + cirkel, 2, true) + eenheid;
         if (vierVerschillend(o)) break;
     }
 

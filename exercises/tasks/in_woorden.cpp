@@ -23,12 +23,6 @@ QString exponentwoord(int e) {
     return QLatin1String(woorden[e - 2]);
 }
 
-// One point before the last three digits, as the exercise writes its few four-digit answers.
-QString metPunt(const QString& cijfers) {
-    if (cijfers.size() <= 3) return cijfers;
-    return cijfers.left(cijfers.size() - 3) + "." + cijfers.right(3);
-}
-
 } // namespace
 
 void L_in_woorden_00_11_click(Oefening& o) {
@@ -57,7 +51,7 @@ void L_in_woorden_00_11_click(Oefening& o) {
         if (vierVerschillend(o)) break;
     }
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = metPunt(o.antwoord(i));
+        o.antwoord(i) = tekst::puntVoorLaatsteDrie(o.antwoord(i));
 
     o.vraagtekst[2] = "Hiernaast zie je een som";
     o.vraagtekst[3] = "die helemaal in woorden";

@@ -34,8 +34,9 @@ void Z_spaargeld_00_11_click(Oefening& o) {
         if (allemaalVerschillend({bedrag[1], bedrag[2], bedrag[3], bedrag[4]}) && bedrag[4] >= 0) break;
     }
     const QString euro = tekst::euro();
+    // The amounts stay below a million, so one thousands point is all they get.
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = euro + " " + tekst::puntVoorLaatsteDrie(bedrag[i]);
+        o.antwoord(i) = tekst::eurosDuizend(bedrag[i]);
 
     const QString b = tekst::puntVoorLaatsteDrie(static_cast<int>(inleg));
     const QString cijfer = getal(static_cast<int>(p));
@@ -65,7 +66,7 @@ void Z_spaargeld_00_11_click(Oefening& o) {
                      "vergelijking met het begin is het al (" + f + ")" + teken(178) + " zo groot geworden.",
                      "Het spaarbedrag wordt dus uiteindelijk " + f + " tot de",
                      "macht" + str(n) + " keer zo groot. Het goede antwoord",
-                     "is " + euro + " " + tekst::puntVoorLaatsteDrie(bedrag[1]) + "."};
+                     "is " + o.antwoord1 + "."};
 
     if (variant == 1) {
         o.fouttekst2 = {"Ben je er soms van uit gegaan dat er", "elk jaar even veel euro's bijkomen?",

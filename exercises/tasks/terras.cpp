@@ -28,7 +28,7 @@ void Z_terras_00_13_click(Oefening& o) {
         if (totaal + s * (1 - g) > 0) break;
     }
     for (int k = 1; k <= 4; ++k)
-        o.antwoord(k) = euro() + " " + getal(totaal + s * (k - g)) + ",-";
+        o.antwoord(k) = tekst::euros(totaal + s * (k - g)) + ",-";
     o.goedepositie = static_cast<qint16>(g);
     const int d = 2 * r;
     const QString kwadraat = teken(178);

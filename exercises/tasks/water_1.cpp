@@ -52,7 +52,7 @@ void M_water_1_00_19_click(Oefening& o) {
                     "opgenomen. Hiernaast zie je de stand",
                     "van vorig jaar en die van dit jaar.",
                     "Voor de geleverde hoeveelheid water",
-                    "moest " + tekst::euro() + " " + tekst::centen(s) + " betaald worden.",
+                    "moest " + tekst::euroCenten(s) + " betaald worden.",
                     "Bereken hoeveel het waterleidingbedrijf",
                     "voor 1 " + m3 + " rekent."};
 

@@ -18,12 +18,6 @@ int afgerond(int teller, int noemer) {
     return (2 * teller + noemer) / (2 * noemer);
 }
 
-// "€ 9.135,60": thousands points before the comma.
-QString bedrag(int c) {
-    const QString t = centen(c);
-    return tekst::euro() + " " + tekst::duizend(c / 100) + t.mid(t.indexOf(QLatin1Char(',')));
-}
-
 } // namespace
 
 void Z_BTW_12_08_click(Oefening& o) {
@@ -36,13 +30,13 @@ void Z_BTW_12_08_click(Oefening& o) {
 
     // Multiples and parts of P in cents, kept in integers so no amount is a cent off.
     const int metBtw = afgerond(12 * P, 10);
-    o.antwoord1 = bedrag(variant == 1 ? metBtw : afgerond(10 * P, 12));
-    o.antwoord2 = bedrag(variant == 1 ? 20 * P : metBtw);
-    o.antwoord3 = bedrag(afgerond(8 * P, 10));
-    o.antwoord4 = bedrag(afgerond(2 * P, 10));
+    o.antwoord1 = tekst::euroCenten(variant == 1 ? metBtw : afgerond(10 * P, 12), true);
+    o.antwoord2 = tekst::euroCenten(variant == 1 ? 20 * P : metBtw, true);
+    o.antwoord3 = tekst::euroCenten(afgerond(8 * P, 10), true);
+    o.antwoord4 = tekst::euroCenten(afgerond(2 * P, 10), true);
 
     const QString prijstekst = centen(P);
-    const QString prijs = tekst::euro() + " " + prijstekst;
+    const QString prijs = tekst::euroCenten(P);
 
     auto& pic = o.plaatje;
     pic.setBackgroundBitmap(QStringLiteral("btw.bmp"));

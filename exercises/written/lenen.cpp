@@ -30,7 +30,7 @@ void Z_lenen_12_07_click(Oefening& o) {
         // At most 60 months, and at least a tenth of a month over.
     } while (L > 60 * M || 10 * (L % M) < M);
     const int n = L / M + 1;
-    const QString lening = getal(X) + "." + getal(Y);
+    const QString lening = tekst::duizend(L);
     const QString leentekst = lening + ",-";
     const QString aflossing = tekst::str(M) + ",-";
     const QString euro = tekst::euro();

@@ -70,7 +70,7 @@ void Z_sponsorloop_12_07(Oefening& o) {
 
             const Bedrag antwoord[4] = {totaal, eenKlas, gedeeld, bijna};
             for (int i = 0; i < 4; ++i)
-                o.antwoord(i + 1) = tekst::euro() + " " + tekst::centen(antwoord[i].centen());
+                o.antwoord(i + 1) = tekst::euroCenten(antwoord[i].centen());
             if (!vierVerschillend(o)) continue;
 
             // A rejected pass would only be wiped by the next one, so the report is drawn once.

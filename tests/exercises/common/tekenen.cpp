@@ -12,6 +12,7 @@ class TestTekenen : public QObject {
     void quickSumBoard();
     void boardWithoutLines();
     void boxInPerspective();
+    void boxOnBackground();
     void behindAnother_data();
     void behindAnother();
 };
@@ -90,6 +91,20 @@ void TestTekenen::boxInPerspective() {
         QCOMPARE(items[i].fontSize, 10.0);
         QVERIFY(!items[i].bold);
     }
+}
+
+// The box of booklet 7 stands on a background of its variant; the picture is cleared as on black.
+void TestTekenen::boxOnBackground() {
+    platform::Picture p;
+    p.line(0, 0, 100, 100, paletteColor(4)); // an earlier exercise's drawing
+    tekenen::doos(p, paletteColor(14), paletteColor(2));
+    QCOMPARE(p.backColor(), paletteColor(2));
+    const auto& items = p.items();
+    QCOMPARE(items.size(), std::size_t(9));
+    QCOMPARE(items[0].p1, QPointF(1200, 700));
+    QCOMPARE(items[0].p2, QPointF(3700, 1700));
+    for (const auto& item : items)
+        QCOMPARE(item.color, paletteColor(14));
 }
 
 GENERATOR_TEST(TestTekenen)

@@ -59,6 +59,21 @@ void TestTekst::teksten_data() {
         "duizend small", [] { return tekst::duizend(999); }, "999");
     rij(
         "duizend text", [] { return tekst::duizend(QStringLiteral(" 3000")); }, " 3.000");
+    // A written number with a decimal comma gets its points in the whole part only.
+    rij(
+        "duizend text with decimals", [] { return tekst::duizend(QStringLiteral("9791,1")); }, "9.791,1");
+    rij(
+        "duizend text, every group", [] { return tekst::duizend(QStringLiteral("8003000,25")); },
+        "8.003.000,25");
+    rij(
+        "duizend text below one", [] { return tekst::duizend(QStringLiteral(",5")); }, ",5");
+    rij(
+        "duizend text, negative", [] { return tekst::duizend(QStringLiteral("-1234,5")); }, "-1.234,5");
+    rij(
+        "duizend text, decimals of four digits", [] { return tekst::duizend(QStringLiteral("12,3456")); },
+        "12,3456");
+    rij(
+        "duizend text, no number", [] { return tekst::duizend(QStringLiteral("12a45,6")); }, "12a45,6");
     rij(
         "duizendStr", [] { return tekst::duizendStr(3825); }, " 3.825");
     rij(
@@ -70,7 +85,32 @@ void TestTekst::teksten_data() {
     rij(
         "one point, negative", [] { return tekst::puntVoorLaatsteDrie(-999); }, "-999");
     rij(
+        "one point, written digits", [] { return tekst::puntVoorLaatsteDrie(QStringLiteral("8000")); },
+        "8.000");
+    rij(
+        "one point, written long", [] { return tekst::puntVoorLaatsteDrie(QStringLiteral("7200720")); },
+        "7200.720");
+    rij(
+        "one point, written with a blank", [] { return tekst::puntVoorLaatsteDrie(QStringLiteral(" 1234")); },
+        " 1.234");
+    rij(
+        "one point, written three digits", [] { return tekst::puntVoorLaatsteDrie(QStringLiteral("-123")); },
+        "-123");
+    // A decimal number is no text of digits: its comma is not shifted into a point.
+    rij(
+        "one point, written decimals", [] { return tekst::puntVoorLaatsteDrie(QStringLiteral("0,75")); },
+        "0,75");
+    rij(
         "centen", [] { return tekst::centen(1250); }, "12,50");
+    rij(
+        "centen with points", [] { return tekst::centen(913560, true); }, "9.135,60");
+    rij(
+        "centen with points, negative", [] { return tekst::centen(-123456789, true); }, "-1.234.567,89");
+    rij(
+        "centen with points, small", [] { return tekst::centen(99999, true); }, "999,99");
+    rij(
+        "euroCenten with points", [] { return tekst::euroCenten(1000005, true); },
+        tekst::euro() + " 10.000,05");
     rij(
         "centen small", [] { return tekst::centen(5); }, "0,05");
     rij(

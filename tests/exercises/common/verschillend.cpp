@@ -1,4 +1,5 @@
 #include "exercises/common/verschillend.h"
+#include "exercises/common/tekst.h"
 #include "generatortest.h"
 
 #include <array>
@@ -13,6 +14,8 @@ class TestVerschillend : public QObject {
     void writtenOut();
     void answerTexts_data();
     void answerTexts();
+    void asShown_data();
+    void asShown();
 };
 
 void TestVerschillend::values_data() {
@@ -58,9 +61,15 @@ void TestVerschillend::answerTexts_data() {
     QTest::newRow("different") << QStringList{"12 km", "13 km", "120 km", "1,2 km"} << true;
     QTest::newRow("third and fourth") << QStringList{"a", "b", "c", "c"} << false;
     QTest::newRow("first and fourth") << QStringList{"a", "b", "c", "a"} << false;
-    // A leading blank is part of what the button shows.
-    QTest::newRow("blank makes a difference") << QStringList{" 5", "5", "6", "7"} << true;
     QTest::newRow("case makes a difference") << QStringList{"grijs", "Grijs", "rood", "blauw"} << true;
+    // Every button shows its text with a blank in front, so "5" and " 5" are the same answer.
+    QTest::newRow("a leading blank is no difference") << QStringList{" 5", "5", "6", "7"} << false;
+    QTest::newRow("blank on the last") << QStringList{"12 km", "13 km", "14 km", " 12 km"} << false;
+    QTest::newRow("blank on both") << QStringList{" 5", "6", " 7", " 5"} << false;
+    QTest::newRow("empty and a blank") << QStringList{"", " ", "1", "2"} << false;
+    QTest::newRow("two blanks are a difference") << QStringList{"  5", " 5", "6", "7"} << true;
+    QTest::newRow("a trailing blank is a difference") << QStringList{"5 ", "5", "6", "7"} << true;
+    QTest::newRow("sign against blank") << QStringList{"-5", " 5", "5,0", "7"} << true;
 }
 
 void TestVerschillend::answerTexts() {
@@ -71,6 +80,31 @@ void TestVerschillend::answerTexts() {
         o.antwoord(i) = antwoorden[i - 1];
     QCOMPARE(vierVerschillend(o), verschillend);
     QCOMPARE(allemaalVerschillend(antwoorden), verschillend);
+}
+
+// The text a button shows: one leading blank, added only where the answer has none.
+void TestVerschillend::asShown_data() {
+    QTest::addColumn<QString>("antwoord");
+    QTest::addColumn<QString>("getoond");
+    QTest::newRow("digits") << "5"
+                            << " 5";
+    QTest::newRow("with its blank") << " 5"
+                                    << " 5";
+    QTest::newRow("two blanks stay") << "  5"
+                                     << "  5";
+    QTest::newRow("negative") << "-5"
+                              << " -5";
+    QTest::newRow("money") << QString(tekst::euro() + " 3,50") << QString(" " + tekst::euro() + " 3,50");
+    QTest::newRow("empty") << ""
+                           << " ";
+}
+
+void TestVerschillend::asShown() {
+    QFETCH(QString, antwoord);
+    QFETCH(QString, getoond);
+    QCOMPARE(metSpatie(antwoord), getoond);
+    // A text and the text its button shows are one answer.
+    QVERIFY(!allemaalVerschillend({antwoord, getoond}));
 }
 
 GENERATOR_TEST(TestVerschillend)

@@ -1,5 +1,4 @@
 #include "exercises/common/tekst.h"
-#include "exercises/tasks/honderdsten.h"
 #include "exercises/tasks/tasks.h"
 #include "generatortest.h"
 #include "platform/palette.h"
@@ -25,6 +24,7 @@ class TestCirkel1 : public QObject {
     void pictureAndTexts();
 };
 
+// The circle exercises write their hundredths as tekst::decimaal does with thousands points.
 void TestCirkel1::hundredths_data() {
     QTest::addColumn<qint64>("waarde");
     QTest::addColumn<QString>("tekst");
@@ -39,7 +39,7 @@ void TestCirkel1::hundredths_data() {
 
 void TestCirkel1::hundredths() {
     QFETCH(qint64, waarde);
-    QTEST(honderdstenTekst(waarde), "tekst");
+    QTEST(tekst::decimaal(waarde, 2, true), "tekst");
 }
 
 void TestCirkel1::answers_data() {
