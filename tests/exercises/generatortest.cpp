@@ -79,7 +79,8 @@ bool leeg(const Regels& r) {
 } // namespace
 
 QString beloften(const QString& naam, const Oefening& o) {
-    if (o.goedepositie < 0 || o.goedepositie > 4) return QStringLiteral("goedepositie %1").arg(o.goedepositie);
+    if (o.goedepositie < 0 || o.goedepositie > 4)
+        return QStringLiteral("goedepositie %1").arg(o.goedepositie);
     if (o.tijdslimiet < 0) return QStringLiteral("tijdslimiet %1").arg(o.tijdslimiet);
     if (o.antwoordmodus != QLatin1String(" ") && o.antwoordmodus != QLatin1String("REKENMACHINE"))
         return QStringLiteral("antwoordmodus ") + o.antwoordmodus;

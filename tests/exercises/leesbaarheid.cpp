@@ -81,44 +81,65 @@ bool vrijgesteld(const std::vector<Vrijstelling>& vrij, int toets, const Gedrukt
     return false;
 }
 
-// Empty when the line may stand where it does beside the text, else why not. A line through a
-// text is a stroke that crosses it out: it must run across its whole ink. A level line with a text
-// right above or below it, and another text on its other side, is a fraction bar (or a column
-// sum's rule): its numbers may lean on it, and it spans them. Any other line keeps a pixel clear.
-QString naastLijn(const Streep& s, const Gedrukt& t, const std::vector<Gedrukt>& teksten) {
-    const QRectF& inkt = t.inkt;
-    const bool waterpas = std::abs(s.lijn.dy()) <= 2;
-    if (!waterpas) return QStringLiteral("touches");
+bool waterpas(const Streep& s) {
+    return std::abs(s.lijn.dy()) <= 2;
+}
+
+// The texts right above (boven) or right below a level line, over its length: within a digit's
+// height of it, as a fraction's numbers stand.
+std::vector<const Gedrukt*> naBij(const Streep& s, bool boven, const std::vector<Gedrukt>& teksten) {
     const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
     const double links = std::min(s.lijn.x1(), s.lijn.x2()) - s.half;
     const double rechts = std::max(s.lijn.x1(), s.lijn.x2()) + s.half;
-    const bool overlapt = rechts > inkt.left() && links < inkt.right();
-    if (!overlapt) return QStringLiteral("touches");
-    if (y > inkt.top() && y < inkt.bottom()) {
-        if (links <= inkt.left() && rechts >= inkt.right()) return QString();
-        return QStringLiteral("crosses out only part of");
+    std::vector<const Gedrukt*> gevonden;
+    for (const Gedrukt& u : teksten) {
+        if (!(rechts > u.inkt.left() && links < u.inkt.right())) continue;
+        const double afstand = boven ? y - u.inkt.bottom() : u.inkt.top() - y;
+        if (afstand >= 0 && afstand < u.inkt.height()) gevonden.push_back(&u);
     }
-    const bool boven = inkt.bottom() <= y;
-    const double reik = inkt.height(); // a fraction's numbers stand within a digit of their bar
-    const bool overkant = std::any_of(teksten.begin(), teksten.end(), [&](const Gedrukt& u) {
-        if (!(rechts > u.inkt.left() && links < u.inkt.right())) return false;
-        return boven ? u.inkt.top() >= y && u.inkt.top() - y < reik
-                     : u.inkt.bottom() <= y && y - u.inkt.bottom() < reik;
-    });
-    if (!overkant) return QStringLiteral("touches");
-    if (links <= inkt.left() && rechts >= inkt.right()) return QString();
-    return QStringLiteral("overhangs its bar");
+    return gevonden;
+}
+
+// A level line with texts right above and below it is a fraction bar when it has one text on
+// each side, a column sum's rule when digits stand on it one by one or its result reaches
+// further; the numbers of either may lean on it.
+enum class Staaf { Geen, Breuk, Regel };
+Staaf staaf(const Streep& s, const std::vector<Gedrukt>& teksten) {
+    if (!waterpas(s)) return Staaf::Geen;
+    const std::size_t boven = naBij(s, true, teksten).size(), onder = naBij(s, false, teksten).size();
+    if (boven == 0 || onder == 0) return Staaf::Geen;
+    return boven == 1 && onder == 1 ? Staaf::Breuk : Staaf::Regel;
+}
+
+bool overspant(const Streep& s, const QRectF& inkt) {
+    return std::min(s.lijn.x1(), s.lijn.x2()) - s.half <= inkt.left() &&
+           std::max(s.lijn.x1(), s.lijn.x2()) + s.half >= inkt.right();
+}
+
+// Empty when the line may stand where it does beside the text, else why not. A line through a
+// text in another colour is a stroke that crosses it out: it runs across its whole ink (in the
+// text's own colour it only joins the text: "7-" reads as "7—"). The numbers right above and
+// below a fraction bar may lean on it. Any other line keeps a pixel clear of every text.
+QString naastLijn(const Streep& s, const Gedrukt& t, bool breuk) {
+    const QRectF& inkt = t.inkt;
+    if (!waterpas(s)) return QStringLiteral("touches");
+    const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
+    const double links = std::min(s.lijn.x1(), s.lijn.x2()) - s.half;
+    const double rechts = std::max(s.lijn.x1(), s.lijn.x2()) + s.half;
+    if (!(rechts > inkt.left() && links < inkt.right())) return QStringLiteral("touches");
+    if (y > inkt.top() && y < inkt.bottom()) {
+        if (s.kleur == t.kleur) return QStringLiteral("runs into");
+        return overspant(s, inkt) ? QString() : QStringLiteral("crosses out only part of");
+    }
+    // Above or below the bar: its span is checked for every fraction, near or not.
+    if (breuk) return QString();
+    return QStringLiteral("touches");
 }
 
 } // namespace
 
 Zichtbaar zichtbaar(const platform::Picture& plaatje) {
-    struct Vlak {
-        QRectF rect;
-        QColor kleur;
-        std::size_t na; // covers what is drawn before this item
-    };
-    std::vector<Vlak> vlakken;
+    std::vector<Vlak> vlakken; // each covers what is drawn before it
     struct Tekst {
         Gedrukt g;
         QColor kleur;
@@ -127,7 +148,7 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
     std::vector<Streep> strepen;
     const auto onder = [&](const QRectF& r, std::size_t nr) {
         for (auto v = vlakken.rbegin(); v != vlakken.rend(); ++v)
-            if (v->na < nr && v->rect.contains(r)) return v->kleur;
+            if (v->nr < nr && v->rect.contains(r)) return v->kleur;
         return plaatje.backColor();
     };
     const auto streep = [&](QPointF a, QPointF b, double half, const QColor& kleur, std::size_t nr) {
@@ -143,7 +164,8 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
         } else if (item.kind == PictureItem::Kind::Box) {
             const QRectF r = QRectF(item.p1, item.p2).normalized();
             if (item.filledBox) {
-                const double reik = item.drawStyle == platform::InsideSolid ? pixel / 2 : std::max(pen, pixel) / 2;
+                const double reik =
+                    item.drawStyle == platform::InsideSolid ? pixel / 2 : std::max(pen, pixel) / 2;
                 const QRectF vol = r.adjusted(-reik, -reik, reik, reik);
                 if (vol.height() <= dunsteVlak && vol.height() <= vol.width()) {
                     const double h = vol.height() / 2;
@@ -183,7 +205,7 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
                 if (kleur == onder(inkt, nr))
                     vlakken.push_back({inkt, kleur, nr});
                 else
-                    teksten.push_back({{inkt, tekst.text, nr, gestrooid}, kleur});
+                    teksten.push_back({{inkt, tekst.text, kleur, nr, gestrooid}, kleur});
             };
             if (item.kind == PictureItem::Kind::Text && item.underline) {
                 zet(item, item.p1, item.color, false); // the underline runs on under the blanks
@@ -216,14 +238,18 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
     for (const Tekst& t : teksten) {
         bool gewist = false, beschadigd = false;
         for (const Vlak& v : vlakken) {
-            if (v.na <= t.g.nr) continue;
+            if (v.nr <= t.g.nr) continue;
             if (v.rect.contains(t.g.inkt)) {
                 gewist = true;
                 break;
             }
             // Wiped out in part, the text reads as another or as none.
+            // Wiped out in part, the text reads as another or as none; a shape that shaves less
+            // than a fifth (or a pixel) off its edge leaves it readable.
             const QRectF deel = v.rect.intersected(t.g.inkt);
-            if (deel.width() > 0 && deel.height() > 0) beschadigd = true;
+            if (deel.width() >= std::max(pixel, t.g.inkt.width() / 5) &&
+                deel.height() >= std::max(pixel, t.g.inkt.height() / 5))
+                beschadigd = true;
         }
         if (gewist) continue;
         z.teksten.push_back(t.g);
@@ -232,9 +258,10 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
     for (const Streep& s : strepen) {
         const QRectF r = omvang(s);
         const bool gewist = std::any_of(vlakken.begin(), vlakken.end(),
-                                        [&](const Vlak& v) { return v.na > s.nr && v.rect.contains(r); });
+                                        [&](const Vlak& v) { return v.nr > s.nr && v.rect.contains(r); });
         if (!gewist) z.strepen.push_back(s);
     }
+    z.vlakken = std::move(vlakken);
     return z;
 }
 
@@ -261,11 +288,25 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
         }
     }
     for (const Streep& s : z.strepen) {
+        const Staaf soort = staaf(s, teksten);
+        const bool breuk = soort != Staaf::Geen;
+        if (soort == Staaf::Breuk) {
+            // A bar spans its numerator and its denominator.
+            for (const bool boven : {true, false})
+                for (const Gedrukt* t : naBij(s, boven, teksten))
+                    if (!overspant(s, t->inkt) && !vrijgesteld(vrij, Lijn, t, nullptr, &s))
+                        return toon(s) + QStringLiteral(" is a fraction bar shorter than ") + toon(*t);
+        }
         const QRectF bijna = omvang(s).adjusted(-speling, -speling, speling, speling);
         for (const Gedrukt& t : teksten) {
             if (!bijna.intersects(t.inkt)) continue;
             if (afstand(s.lijn, t.inkt) - s.half >= speling) continue;
-            const QString fout = naastLijn(s, t, teksten);
+            // Where a shape drawn later covers the line beside the text, the pupil sees none.
+            const QRectF hier = omvang(s).intersected(t.inkt.adjusted(-speling, -speling, speling, speling));
+            if (std::any_of(z.vlakken.begin(), z.vlakken.end(),
+                            [&](const Vlak& v) { return v.nr > s.nr && v.rect.contains(hier); }))
+                continue;
+            const QString fout = naastLijn(s, t, breuk);
             if (!fout.isEmpty() && !vrijgesteld(vrij, Lijn, &t, nullptr, &s))
                 return toon(s) + QLatin1Char(' ') + fout + QLatin1Char(' ') + toon(t);
         }
@@ -278,12 +319,13 @@ QString scheef(const platform::Picture& plaatje, const std::vector<std::size_t>&
     for (const std::size_t nr : items) {
         if (nr >= plaatje.items().size()) return QStringLiteral("no item %1").arg(nr);
         const PictureItem& item = plaatje.items()[nr];
-        kolom.append({platform::Picture::textInk(item), item.text, nr});
+        kolom.append({platform::Picture::textInk(item), item.text, item.color, nr});
     }
     if (kolom.isEmpty()) return QString();
-    const auto [kortst, verst] = std::minmax_element(kolom.begin(), kolom.end(), [](const Gedrukt& a, const Gedrukt& b) {
-        return a.inkt.right() < b.inkt.right();
-    });
+    const auto [kortst, verst] =
+        std::minmax_element(kolom.begin(), kolom.end(), [](const Gedrukt& a, const Gedrukt& b) {
+            return a.inkt.right() < b.inkt.right();
+        });
     if (verst->inkt.right() - kortst->inkt.right() < pixel) return QString();
     return toon(*kortst) + QStringLiteral(" ends left of ") + toon(*verst) + QStringLiteral(" in its column");
 }

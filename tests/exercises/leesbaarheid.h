@@ -27,6 +27,7 @@ enum Toets {
 struct Gedrukt {
     QRectF inkt;
     QString tekst;
+    QColor kleur;
     std::size_t nr = 0;     // its item in the picture
     bool gestrooid = false; // one of the marks a Points item sprinkles
 };
@@ -40,9 +41,17 @@ struct Streep {
     std::size_t nr = 0;
 };
 
+// A filled shape, or ink in the colour of what lies under it: it hides what was drawn before.
+struct Vlak {
+    QRectF rect;
+    QColor kleur;
+    std::size_t nr = 0;
+};
+
 struct Zichtbaar {
     std::vector<Gedrukt> teksten;
     std::vector<Streep> strepen;
+    std::vector<Vlak> vlakken;
     std::vector<Gedrukt> beschadigd; // texts that what is drawn later wipes out in part
 };
 

@@ -876,12 +876,14 @@ class TestPicture : public QObject {
         const double h = 900 * M_SQRT1_2;
         QTest::newRow("first quadrant") << 0.0 << M_PI / 2 << 1.0 << 1 << QRectF(2392.5, 142.5, 915, 915);
         QTest::newRow("second quadrant") << M_PI / 2 << M_PI << 1.0 << 1 << QRectF(1492.5, 142.5, 915, 915);
-        QTest::newRow("third quadrant") << M_PI << 3 * M_PI / 2 << 1.0 << 1 << QRectF(1492.5, 1042.5, 915, 915);
-        QTest::newRow("fourth quadrant") << 3 * M_PI / 2 << 2 * M_PI << 1.0 << 1
-                                         << QRectF(2392.5, 1042.5, 915, 915);
-        QTest::newRow("across 0 degrees") << 3 * M_PI / 2 << M_PI / 2 << 1.0 << 1
-                                          << QRectF(2392.5, 142.5, 915, 1815);
-        QTest::newRow("three quarters") << M_PI / 2 << 2 * M_PI << 1.0 << 1 << QRectF(1492.5, 142.5, 1815, 1815);
+        QTest::newRow("third quadrant")
+            << M_PI << 3 * M_PI / 2 << 1.0 << 1 << QRectF(1492.5, 1042.5, 915, 915);
+        QTest::newRow("fourth quadrant")
+            << 3 * M_PI / 2 << 2 * M_PI << 1.0 << 1 << QRectF(2392.5, 1042.5, 915, 915);
+        QTest::newRow("across 0 degrees")
+            << 3 * M_PI / 2 << M_PI / 2 << 1.0 << 1 << QRectF(2392.5, 142.5, 915, 1815);
+        QTest::newRow("three quarters")
+            << M_PI / 2 << 2 * M_PI << 1.0 << 1 << QRectF(1492.5, 142.5, 1815, 1815);
         QTest::newRow("top, between quarters")
             << M_PI / 4 << 3 * M_PI / 4 << 1.0 << 1
             << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1050 - h + 7.5));
@@ -892,12 +894,14 @@ class TestPicture : public QObject {
         QTest::newRow("pie slice: radius lines to the centre")
             << -M_PI / 4 << -3 * M_PI / 4 << 1.0 << 1
             << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1057.5));
-        QTest::newRow("one radius line") << M_PI / 4 << -3 * M_PI / 4 << 1.0 << 1
-                                         << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1057.5));
+        QTest::newRow("one radius line")
+            << M_PI / 4 << -3 * M_PI / 4 << 1.0 << 1
+            << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1057.5));
         QTest::newRow("flat: aspect 0.5") << 0.0 << M_PI / 2 << 0.5 << 1 << QRectF(2392.5, 592.5, 915, 465);
         QTest::newRow("tall: aspect 2") << M_PI / 2 << M_PI << 2.0 << 1 << QRectF(1942.5, 142.5, 465, 915);
         QTest::newRow("wide pen") << 0.0 << M_PI / 2 << 1.0 << 3 << QRectF(2377.5, 127.5, 945, 945);
-        QTest::newRow("equal angles: the whole circle") << 1.0 << 1.0 << 1.0 << 1 << QRectF(1492.5, 142.5, 1815, 1815);
+        QTest::newRow("equal angles: the whole circle")
+            << 1.0 << 1.0 << 1.0 << 1 << QRectF(1492.5, 142.5, 1815, 1815);
     }
 
     void boundsOfArcs() {
