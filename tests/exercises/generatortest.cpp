@@ -30,16 +30,12 @@ constexpr int gewoneMarge = 200;
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},  // the lawn reaches 352 twips below the picture
     {QStringLiteral("L_betegelen_10_12_click"), 300}, // the floor's last column runs past the right edge
-    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
-    // below the picture.
-    {QStringLiteral("B_inhoud_08_17_click"), 8500},
-    {QStringLiteral("M_worst_08_17_click"), 4200},
     {QStringLiteral("L_marathon_03_03_click"), 400},  // the ropes run on past the edges
     {QStringLiteral("L_voetbal_01_08_click"), 300},   // the banner poles run on into the ground
     {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("M_behangen_07_09_click"), 900},  // strips and dots past the right and bottom
-    // The flower fields are drawn on past the card's left, right and bottom edges: from
-    // x = -2900 to x = 20000 and down to y = 3400.
+    // Not arcs but lines: the flower fields' rows of stripes fan out from the card to x = -2908
+    // and x = 20015 and down to y = 3415 (measured with the pens).
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
     {QStringLiteral("M_in_elkaar_00_13_click"), 800},
     // The pond's circles are centred on the top edge: only their lower halves show.
