@@ -243,7 +243,6 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
                 gewist = true;
                 break;
             }
-            // Wiped out in part, the text reads as another or as none.
             // Wiped out in part, the text reads as another or as none; a shape that shaves less
             // than a fifth (or a pixel) off its edge leaves it readable.
             const QRectF deel = v.rect.intersected(t.g.inkt);
