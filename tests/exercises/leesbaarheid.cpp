@@ -205,7 +205,12 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
                 if (kleur == onder(inkt, nr))
                     vlakken.push_back({inkt, kleur, nr});
                 else
-                    teksten.push_back({{inkt, tekst.text, kleur, nr, gestrooid}, kleur});
+                    teksten.push_back(
+                        {{inkt, tekst.text, kleur,
+                          platform::Picture::textMeasure(tekst.fontSize, tekst.bold, tekst.italic)
+                              .width(QStringLiteral(" ")),
+                          nr, gestrooid},
+                         kleur});
             };
             if (item.kind == PictureItem::Kind::Text && item.underline) {
                 zet(item, item.p1, item.color, false); // the underline runs on under the blanks
@@ -286,6 +291,21 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                 return toon(teksten[i]) + QStringLiteral(" touches ") + toon(teksten[j]);
         }
     }
+    // A sum's "=" and the answer after it keep a word space: "=90" reads as one strange word.
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        if (!teksten[i].tekst.endsWith(QLatin1Char('='))) continue;
+        const Gedrukt& is = teksten[i];
+        for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < is.inkt.right() + is.blank;
+             ++j) {
+            const Gedrukt& na = teksten[j];
+            const bool opRegel = na.inkt.top() < is.inkt.bottom() && na.inkt.bottom() > is.inkt.top();
+            if (!opRegel || na.tekst.isEmpty() || !na.tekst.front().isDigit()) continue;
+            if (na.inkt.left() - is.inkt.right() < is.blank / 2 &&
+                !vrijgesteld(vrij, Spatie, &is, &na, nullptr))
+                return toon(na) + QStringLiteral(" stands against ") + toon(is) +
+                       QStringLiteral(" without a blank");
+        }
+    }
     for (const Streep& s : z.strepen) {
         const Staaf soort = staaf(s, teksten);
         const bool breuk = soort != Staaf::Geen;
@@ -318,7 +338,7 @@ QString scheef(const platform::Picture& plaatje, const std::vector<std::size_t>&
     for (const std::size_t nr : items) {
         if (nr >= plaatje.items().size()) return QStringLiteral("no item %1").arg(nr);
         const PictureItem& item = plaatje.items()[nr];
-        kolom.append({platform::Picture::textInk(item), item.text, item.color, nr});
+        kolom.append({platform::Picture::textInk(item), item.text, item.color, 0, nr});
     }
     if (kolom.isEmpty()) return QString();
     const auto [kortst, verst] =

@@ -21,6 +21,7 @@ enum Toets {
     Rand = 2,     // a text leaves the picture
     Lijn = 4,     // a line comes near a text's ink
     Kolom = 8,    // a column sum's numbers do not end under each other
+    Spatie = 16,  // a number stands against the "=" before it, without a blank
 };
 
 // A text as the pupil sees it: its ink, word by word.
@@ -28,6 +29,7 @@ struct Gedrukt {
     QRectF inkt;
     QString tekst;
     QColor kleur;
+    double blank = 0;       // a blank's width in its font
     std::size_t nr = 0;     // its item in the picture
     bool gestrooid = false; // one of the marks a Points item sprinkles
 };

@@ -79,6 +79,14 @@ void TestLeesbaarheid::pictures_data() {
         p.line(a.left() - 30, a.top() - 30, a.right() + 30, a.bottom() + 30, Qt::white, Box::Filled);
         zet(p, QStringLiteral("5"), 1000, 500);
     }) << QString();
+    QTest::newRow("an answer against its \"=\"") << Draw([](Picture& p) {
+        const QRectF is = zet(p, QStringLiteral("19 + 71 ="), 1000, 500);
+        zet(p, QStringLiteral("90"), is.right() + 25, 500);
+    }) << "without a blank";
+    QTest::newRow("an answer a blank after its \"=\"") << Draw([](Picture& p) {
+        const QRectF is = zet(p, QStringLiteral("19 + 71 ="), 1000, 500);
+        zet(p, QStringLiteral("90"), is.right() + 70, 500);
+    }) << QString();
     QTest::newRow("a text off the picture")
         << Draw([](Picture& p) { zet(p, QStringLiteral("100"), p.width() - 100, 500); })
         << "leaves the picture";

@@ -115,6 +115,9 @@ const QMultiHash<QString, int> nogTeHerstellen{
     {QStringLiteral("M_grootste_kleinste_11_01_click"), Lijn},
     {QStringLiteral("B_onder_elkaar_11_01_click"), Lijn},
     {QStringLiteral("B_onder_elkaar_11_01_click"), leesbaarheid::Kolom},
+    // The answer right against its "=".
+    {QStringLiteral("L_door_elkaar_12_02_click"), leesbaarheid::Spatie},
+    {QStringLiteral("L_haakjes_12_02_click"), leesbaarheid::Spatie},
     // The explanation's mixed number (BREUK1): its 200-twip bar is shorter than a two-digit
     // numerator or denominator.
     {QStringLiteral("Z_vermenigvuldigen_03_14_click"), Lijn},
