@@ -317,6 +317,17 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                         return toon(s) + QStringLiteral(" is a fraction bar shorter than ") + toon(*t);
         }
         const QRectF bijna = omvang(s).adjusted(-speling, -speling, speling, speling);
+        // A minus at a bar's height, less than a blank from its end, reads as the bar drawn on.
+        if (waterpas(s))
+            for (const Gedrukt& t : teksten) {
+                if (t.tekst != QLatin1String("-")) continue;
+                const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
+                if (y < t.inkt.top() - s.half || y > t.inkt.bottom() + s.half) continue;
+                const double tussen =
+                    std::max(t.inkt.left() - omvang(s).right(), omvang(s).left() - t.inkt.right());
+                if (tussen >= speling && tussen < t.blank && !vrijgesteld(vrij, Lijn, &t, nullptr, &s))
+                    return toon(s) + QStringLiteral(" runs on into the minus ") + toon(t);
+            }
         for (const Gedrukt& t : teksten) {
             if (!bijna.intersects(t.inkt)) continue;
             if (afstand(s.lijn, t.inkt) - s.half >= speling) continue;

@@ -127,6 +127,18 @@ void TestLeesbaarheid::pictures_data() {
             bar.p1.y() - 100);
     }) << QString();
 
+    QTest::newRow("a minus at a bar's height, close to its end") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
+        const PictureItem& bar = p.items().back();
+        const QRectF min = inkt(QStringLiteral("-"));
+        zet(p, QStringLiteral("-"), bar.p2.x() + 15 + 30, bar.p2.y() - min.height() / 2);
+    }) << "runs on into the minus";
+    QTest::newRow("a minus a blank after a bar") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
+        const PictureItem& bar = p.items().back();
+        const QRectF min = inkt(QStringLiteral("-"));
+        zet(p, QStringLiteral("-"), bar.p2.x() + 15 + 90, bar.p2.y() - min.height() / 2);
+    }) << QString();
     QTest::newRow("a frame touching a digit") << Draw([](Picture& p) {
         const QRectF a = zet(p, QStringLiteral("73"), 1000, 500);
         p.line(a.left() - 100, a.top() - 100, a.right() + 10, a.bottom() + 100, Qt::black, Box::Outline);
