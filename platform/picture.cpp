@@ -123,12 +123,37 @@ void paintDot(QPainter& painter, const PictureItem& item, QPointF at, const QCol
     }
 }
 
-// The area an item may paint, pen included (arcs count their whole ellipse).
+// The area an arc paints: its two ends, the ellipse's outermost points it passes, and the centre
+// when radius lines run to it; a barrel's stave or a dial's rim is a sliver of a large ellipse.
+QRectF arcRect(const PictureItem& item) {
+    const double reach = outwardReach(item);
+    double sweep = item.endAngle - item.startAngle;
+    if (sweep < 0) sweep += 2 * M_PI;
+    std::vector<QPointF> points{onEllipse(item.p1, item.rx, item.ry, item.startAngle),
+                                onEllipse(item.p1, item.rx, item.ry, item.endAngle)};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        double past = quarter * M_PI / 2 - item.startAngle;
+        if (past < 0) past += 2 * M_PI;
+        if (past <= sweep) points.push_back(onEllipse(item.p1, item.rx, item.ry, quarter * M_PI / 2));
+    }
+    if (item.radiusAtStart || item.radiusAtEnd) points.push_back(item.p1);
+    double left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        top = std::min(top, p.y());
+        right = std::max(right, p.x());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-reach, -reach, reach, reach);
+}
+
+// The area an item may paint, pen included.
 QRectF itemRect(const PictureItem& item) {
     switch (item.kind) {
     case PictureItem::Kind::Text:
         return textRect(item);
     case PictureItem::Kind::Ellipse: {
+        if (item.arc) return arcRect(item);
         const double reach = outwardReach(item);
         return {item.p1.x() - item.rx - reach, item.p1.y() - item.ry - reach, 2 * (item.rx + reach),
                 2 * (item.ry + reach)};

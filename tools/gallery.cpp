@@ -172,9 +172,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::startApplication(app, "gallery");
     QStringList args = app.arguments();
+    // Pictures at two pixels to the 15 twips unless a scale is given; forms at the screen's.
+    double schaal = 2.0 / 15;
     const int scaleAt = static_cast<int>(args.indexOf(QStringLiteral("--scale")));
     if (scaleAt > 0 && scaleAt + 1 < args.size()) {
-        platform::setTwipScale(args[scaleAt + 1].toDouble());
+        schaal = args[scaleAt + 1].toDouble();
+        if (schaal <= 0) {
+            qWarning("--scale needs pixels per twip above 0, such as 0.0667 (1/15)");
+            return 1;
+        }
+        platform::setTwipScale(schaal);
         args.remove(scaleAt, 2);
     }
     QDir dir(args.size() > 1 ? args[1] : QStringLiteral("gallery"));
@@ -219,12 +226,12 @@ int main(int argc, char** argv) {
             const bool anders = o.niveau != niveau;
             if (anders && niveau > 1) break;
             const QString titel = QStringLiteral("%1_%2").arg(naam).arg(niveau);
-            const QImage beeld = plaatje.render(2.0 / 15);
+            const QImage beeld = plaatje.render(schaal);
             save(beeld, dir, titel);
             bladen.append({titel, beeld});
             if (o.uitlegscript[1] != QLatin1String(" ")) {
                 voerScriptUit(o.uitlegscript, plaatje);
-                const QImage uitleg = plaatje.render(2.0 / 15);
+                const QImage uitleg = plaatje.render(schaal);
                 save(uitleg, dir, titel + QLatin1String("_uitleg"));
                 bladen.append({titel + QLatin1String(" uitleg"), uitleg});
             }

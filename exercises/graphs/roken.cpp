@@ -82,7 +82,7 @@ void Z_roken_04_18_click(Oefening& o) {
                    {"jongens", 2800, 12}, {str(jaar + 1), 3600, 0}, {"meisjes", 4300, 5}};
     for (const auto& kop : koppen) {
         pic.setForeColor(paletteColor(kop.kleur));
-        tekenen::printOp(pic, kop.x, 80, kop.tekst);
+        tekenen::printOp(pic, kop.x, 75, kop.tekst);
     }
     const int leeftijd = o.trek(11, 14);
     pic.setForeColor(paletteColor(0));

@@ -1,5 +1,6 @@
 #include "exercises/percentages/percentages.h"
 
+#include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
@@ -40,7 +41,10 @@ void Z_kommaprocenten_01_08_click(Oefening& o) {
     pic.setForeColor(paletteColor(15));
     pic.setFontSize(20);
     pic.setCurrent(350, 600);
-    pic.print(procent + " % van" + getal + " =");
+    const QString som = procent + " % van" + getal + " =";
+    pic.print(som);
+    // The answer keeps a blank after the "=", further right where the sum is long.
+    const int antwoordX = tekenen::achter(3600, 350 + pic.textWidth(som + " "));
 
     o.vraagtekst[2] = (variant == 1 ? "De leraar" : "De lerares") + QStringLiteral(" heeft een som op");
     o.vraagtekst[3] = "het bord geschreven.";
@@ -70,5 +74,5 @@ void Z_kommaprocenten_01_08_click(Oefening& o) {
     o.uitlegtekst[3] = "Daarna doe je nog" + procent + " x " + o.antwoord2 + " = " + o.antwoord1 + ".";
     o.uitlegtekst[4] = "Dus" + procent + " % van" + getal + " = " + o.antwoord1 + ".";
 
-    o.uitlegscript[1] = "PRINT_3600_600_14_20_" + o.antwoord1.trimmed();
+    o.uitlegscript[1] = "PRINT_" + tekst::getal(antwoordX) + "_600_14_20_" + o.antwoord1.trimmed();
 }

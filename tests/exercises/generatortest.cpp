@@ -2,6 +2,7 @@
 
 #include "engine/placement.h"
 #include "exercises/registry.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QHash>
@@ -29,16 +30,12 @@ constexpr int gewoneMarge = 200;
 const QHash<QString, int> marges{
     {QStringLiteral("B_grasveld_01_08_click"), 400},  // the lawn reaches 352 twips below the picture
     {QStringLiteral("L_betegelen_10_12_click"), 300}, // the floor's last column runs past the right edge
-    // Arcs are bounded by their whole circle: the barrel's staves, and the dial's centre far
-    // below the picture.
-    {QStringLiteral("B_inhoud_08_17_click"), 8500},
-    {QStringLiteral("M_worst_08_17_click"), 4200},
     {QStringLiteral("L_marathon_03_03_click"), 400},  // the ropes run on past the edges
     {QStringLiteral("L_voetbal_01_08_click"), 300},   // the banner poles run on into the ground
     {QStringLiteral("M_boodschap_05_07_click"), 300}, // the white strip under the prices
     {QStringLiteral("M_behangen_07_09_click"), 900},  // strips and dots past the right and bottom
-    // The flower fields are drawn on past the card's left, right and bottom edges: from
-    // x = -2900 to x = 20000 and down to y = 3400.
+    // Not arcs but lines: the flower fields' rows of stripes fan out from the card to x = -2908
+    // and x = 20015 and down to y = 3415 (measured with the pens).
     {QStringLiteral("Z_tuinman_02_16_click"), 15000},
     {QStringLiteral("M_in_elkaar_00_13_click"), 800},
     // The pond's circles are centred on the top edge: only their lower halves show.
@@ -64,12 +61,61 @@ bool magGelijkeAntwoorden(const QString& naam) {
     return gelijkeAntwoorden.contains(naam);
 }
 
+void zetOudeAntwoorden(Oefening& o) {
+    for (int i = 1; i <= 4; ++i)
+        o.antwoord(i) = QStringLiteral("oud");
+}
+
+namespace {
+bool leeg(const Regels& r) {
+    for (int i = 1; i <= Regels::size; ++i)
+        if (r[i] != QLatin1String(" ")) return false;
+    return true;
+}
+} // namespace
+
+QString beloften(const QString& naam, const Oefening& o) {
+    if (o.goedepositie < 0 || o.goedepositie > 4)
+        return QStringLiteral("goedepositie %1").arg(o.goedepositie);
+    if (o.tijdslimiet < 0) return QStringLiteral("tijdslimiet %1").arg(o.tijdslimiet);
+    if (o.antwoordmodus != QLatin1String(" ") && o.antwoordmodus != QLatin1String("REKENMACHINE"))
+        return QStringLiteral("antwoordmodus ") + o.antwoordmodus;
+    QSet<QString> teksten;
+    for (int i = 1; i <= 4; ++i) {
+        if (o.antwoord(i) == QLatin1String("oud")) return QStringLiteral("answer not written");
+        if (o.antwoord(i).trimmed().isEmpty()) return QStringLiteral("empty answer");
+        // As the engine shows them: "5" and " 5" are one answer.
+        teksten.insert(metSpatie(o.antwoord(i)));
+    }
+    if (teksten.size() != 4 && !magGelijkeAntwoorden(naam))
+        return QStringLiteral("equal answers ") + antwoorden(o).join(QLatin1Char('|'));
+
+    // Hints or comments, never both; hints start on their first line, since a blank first line
+    // switches the engine to comments.
+    const bool tips = !leeg(o.hulptekst1) || !leeg(o.hulptekst2);
+    const bool commentaar = !leeg(o.fouttekst2) || !leeg(o.fouttekst3) || !leeg(o.fouttekst4);
+    if (tips && commentaar) return QStringLiteral("hints and comments");
+    if (tips && o.hulptekst1[1] == QLatin1String(" ")) return QStringLiteral("hint line 1 blank");
+
+    const int m = marge(naam);
+    const QRectF binnen = QRectF(0, 0, o.plaatje.width(), o.plaatje.height()).adjusted(-m, -m, m, m);
+    const QRectF getekend = o.plaatje.bounds();
+    if (!getekend.isEmpty() && !binnen.contains(getekend)) {
+        const QRectF r = getekend;
+        return QStringLiteral("drawing outside the picture: (%1, %2)-(%3, %4)")
+            .arg(qRound(r.left()))
+            .arg(qRound(r.top()))
+            .arg(qRound(r.right()))
+            .arg(qRound(r.bottom()));
+    }
+    return QString();
+}
+
 } // namespace generatortest
 
 void sweep(Generator g, int variants, const SweepOptions& opties) {
     const QString naam = generatortest::naamVan(g);
     QVERIFY2(!naam.isEmpty(), "the generator is not in the catalogue");
-    const int marge = generatortest::marge(naam);
     for (int variant = 1; variant <= variants; ++variant) {
         for (int seed = 1; seed <= opties.seeds; ++seed) {
             platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u +
@@ -79,28 +125,12 @@ void sweep(Generator g, int variants, const SweepOptions& opties) {
             prepareExercise(o);
             o.niveau = variant;
             // Leftovers of an earlier exercise must not leak into this one.
-            o.antwoord1 = o.antwoord2 = o.antwoord3 = o.antwoord4 = QStringLiteral("oud");
+            generatortest::zetOudeAntwoorden(o);
             g(o);
             const QString waar = QStringLiteral("variant %1 seed %2").arg(variant).arg(seed);
             QVERIFY2(o.niveau == variant, qPrintable(waar + QStringLiteral(": niveau changed")));
-            QVERIFY2(o.goedepositie >= 0 && o.goedepositie <= 4, qPrintable(waar));
-            QSet<QString> teksten;
-            for (int i = 1; i <= 4; ++i) {
-                QVERIFY2(o.antwoord(i) != QLatin1String("oud"),
-                         qPrintable(waar + QStringLiteral(": answer not written")));
-                QVERIFY2(!o.antwoord(i).trimmed().isEmpty(),
-                         qPrintable(waar + QStringLiteral(": empty answer")));
-                teksten.insert(metSpatie(o.antwoord(i)));
-            }
-            if (!generatortest::magGelijkeAntwoorden(naam))
-                QVERIFY2(teksten.size() == 4,
-                         qPrintable(waar + QStringLiteral(": equal answers ") + o.antwoord1 + "|" +
-                                    o.antwoord2 + "|" + o.antwoord3 + "|" + o.antwoord4));
-            const QRectF binnen =
-                QRectF(0, 0, plaatje.width(), plaatje.height()).adjusted(-marge, -marge, marge, marge);
-            const QRectF getekend = plaatje.bounds();
-            QVERIFY2(getekend.isEmpty() || binnen.contains(getekend),
-                     qPrintable(waar + QStringLiteral(": drawing outside the picture")));
+            const QString fout = generatortest::beloften(naam, o);
+            QVERIFY2(fout.isEmpty(), qPrintable(waar + QStringLiteral(": ") + fout));
             if (opties.controle) {
                 opties.controle(o, variant);
                 if (QTest::currentTestFailed()) {
@@ -116,6 +146,8 @@ void sweep(Generator g, int variants, const SweepOptions& opties) {
 // with or without the file's namespace).
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // As the programs do: a missing font is named once here, not found later as wrong positions.
+    platform::loadFonts();
     QStringList args = app.arguments();
     QString alleen;
     if (args.size() > 2 && args[1] == QLatin1String("-class")) {

@@ -26,6 +26,14 @@ int sweepSeeds(int fallback = 25);
 int marge(const QString& naam);
 // Whether a generator's exercise may show two equal answer texts.
 bool magGelijkeAntwoorden(const QString& naam);
+// The answers a generator must overwrite: a call that leaves one shows what the last exercise
+// left behind.
+void zetOudeAntwoorden(Oefening& o);
+// What every generator promises of each exercise it makes (named naam), whatever its arithmetic:
+// goedepositie, tijdslimiet and antwoordmodus in range, four answers written that differ as the
+// engine shows them, hints or comments but not both, and a drawing that stays on the picture.
+// Empty when all hold, else the first that does not.
+QString beloften(const QString& naam, const Oefening& o);
 } // namespace generatortest
 
 #define GENERATOR_TEST(Class)                                                                                \

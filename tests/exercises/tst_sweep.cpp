@@ -8,6 +8,8 @@
 #include "engine/uitlegscript.h"
 #include "exercises/registry.h"
 #include "generatortest.h"
+#include "leesbaarheid.h"
+#include "platform/palette.h"
 
 #include <QRegularExpression>
 
@@ -42,175 +44,156 @@ const QHash<QString, QString> opdrachten{
     {QStringLiteral("PARTJES"), QStringLiteral("NNNN")},
 };
 
-// Texts a pupil must be able to read: no printed text may touch another, none may leave the
-// picture. These generators do either on purpose, for the reason given.
-enum Leesbaarheid { Overdruk = 1, Rand = 2 };
-struct Uitzondering {
-    int wat;
+// Where a generator draws a text on a text, off the picture, or a line at a text on purpose: the
+// check and the items it leaves alone, with the reason. Every other check of the generator, and
+// every other item, stays checked.
+struct Bedoeld {
+    leesbaarheid::Vrijstelling vrij;
     const char* waarom;
 };
-const QHash<QString, Uitzondering> bedoeld{
-    // A slanted fraction: numerator and denominator lean against the slash, inside the corners
-    // of its box where its stroke does not run.
-    {QStringLiteral("M_dichtst_bij_11_06_click"), {Overdruk, "numerator and denominator lean on the slash"}},
-    // A thousand marks, the bacteria, sprinkled at random over the picture and up to x 5500.
+using leesbaarheid::Gedrukt;
+using leesbaarheid::Lijn;
+using leesbaarheid::Streep;
+bool pijlpunt(const Gedrukt& g) {
+    return g.tekst == QLatin1String(">") || g.tekst == QLatin1String("<");
+}
+bool getal(const Gedrukt& g) {
+    static const QRegularExpression cijfers(QStringLiteral("^\\d+$"));
+    return cijfers.match(g.tekst).hasMatch();
+}
+const QMultiHash<QString, Bedoeld> bedoeld{
+    {QStringLiteral("M_dichtst_bij_11_06_click"),
+     {{leesbaarheid::Overdruk, [](const Gedrukt& g) { return g.tekst == QLatin1String("/"); }, {}},
+      "a slanted fraction: numerator and denominator lean on its slash"}},
     {QStringLiteral("M_bacterie_00_11_click"),
-     {Overdruk | Rand, "marks sprinkled at random, past the right edge"}},
+     {{leesbaarheid::Overdruk | leesbaarheid::Rand, [](const Gedrukt& g) { return g.gestrooid; }, {}},
+      "the bacteria: a thousand marks sprinkled at random over the picture and past its right edge"}},
+    // Arrows: a "<" or ">" printed at a line's end is its head.
+    {QStringLiteral("L_hardlopen_2_04_18_click"), {{Lijn, pijlpunt, {}}, "the axes' arrowheads"}},
+    {QStringLiteral("L_hardlopen_1_04_18_click"), {{Lijn, pijlpunt, {}}, "the axes' arrowheads"}},
+    {QStringLiteral("B_cirkel_1_00_13_click"), {{Lijn, pijlpunt, {}}, "the radius arrow's head"}},
+    {QStringLiteral("L_cirkel_2_00_13_click"), {{Lijn, pijlpunt, {}}, "the radius arrow's head"}},
+    {QStringLiteral("M_in_elkaar_00_13_click"), {{Lijn, pijlpunt, {}}, "the radius arrow's head"}},
+    {QStringLiteral("M_cilinder_00_17_click"), {{Lijn, pijlpunt, {}}, "the diameter arrow's heads"}},
+    // Graphs: the numbers along an axis hang right under it, as on squared paper.
+    {QStringLiteral("L_hardlopen_1_04_18_click"),
+     {{Lijn, getal, [](const Streep& s) { return s.half == 15; }}, "the axis' numbers hang under the axis"}},
+    {QStringLiteral("L_hardlopen_2_04_18_click"),
+     {{Lijn, getal, [](const Streep& s) { return s.half == 15; }}, "the axis' numbers hang under the axis"}},
+    {QStringLiteral("L_inkomen_04_18_click"),
+     {{Lijn, [](const Gedrukt& g) { return g.tekst == QLatin1String("--"); }, {}},
+      "the amount's tick is a dash printed on the axis"}},
+    // The counter's decimal comma hangs on its frame between the last two digits.
+    {QStringLiteral("L_fietsen_07_09_click"),
+     {{Lijn, [](const Gedrukt& g) { return g.tekst == QLatin1String(","); }, {}},
+      "the counter's comma hangs on its frame between the last two digits"}},
+    {QStringLiteral("Z_fietswiel_00_13_click"),
+     {{Lijn, [](const Gedrukt& g) { return g.tekst == QLatin1String(","); }, {}},
+      "the counter's comma hangs on its frame between the last two digits"}},
+    {QStringLiteral("L_vakantie_07_09_click"),
+     {{Lijn, {}, [](const Streep& s) { return s.lijn.p1() == QPointF(2600, 1700); }},
+      "the dial's needle, from its centre, points at and over its numbers"}},
+    {QStringLiteral("M_figuren_07_12_click"),
+     {{Lijn, [](const Gedrukt& g) { return g.kleur == platform::paletteColor(12); },
+       [](const Streep& s) { return s.kleur == platform::paletteColor(7); }},
+      "the explanation writes the areas in red over the squared paper's grey lines"}},
 };
 
-// How close two texts' ink may come side by side (twips): a pixel at 96 dpi (15 twips) apart,
-// or they read as one ("=130" becomes "±30", "=1,06" one word). Lines above one another may
-// come closer, as long as their ink does not meet: a descender over an ascender still reads.
-constexpr double speling = 15;
-
-struct Gedrukt {
-    QRectF inkt;
-    QString tekst;
+// TEMPORARY: generators whose mends are under way elsewhere, with the checks they fail until
+// then (every item of those checks). Remove each line as its mend comes in.
+const QMultiHash<QString, int> nogTeHerstellen{
+    // Whole parts against their bars, bars shorter than their numbers, strokes short of a
+    // three-digit numerator.
+    {QStringLiteral("B_helen_03_03_click"), Lijn},
+    {QStringLiteral("L_optellen_03_14_click"), Lijn},
+    {QStringLiteral("M_aanvullen_1_03_14_click"), Lijn},
+    {QStringLiteral("M_aanvullen_2_03_14_click"), Lijn},
+    {QStringLiteral("M_aftrekken_03_14_click"), Lijn},
+    {QStringLiteral("M_vereenvoudigen_03_14_click"), Lijn},
+    {QStringLiteral("Z_delen_03_14_click"), Lijn},
+    // The deciding column's frame against its digits; the sums' units under each other.
+    {QStringLiteral("M_grootste_kleinste_11_01_click"), Lijn},
+    {QStringLiteral("B_onder_elkaar_11_01_click"), Lijn},
+    {QStringLiteral("B_onder_elkaar_11_01_click"), leesbaarheid::Kolom},
+    // The answer right against its "=".
+    {QStringLiteral("L_door_elkaar_12_02_click"), leesbaarheid::Spatie},
+    {QStringLiteral("L_haakjes_12_02_click"), leesbaarheid::Spatie},
+    // The explanation's mixed number (BREUK1): its 200-twip bar is shorter than a two-digit
+    // numerator or denominator.
+    {QStringLiteral("Z_vermenigvuldigen_03_14_click"), Lijn},
+    // The tenths' bars are shorter than their "10"; the fraction's numerator touches its frame.
+    {QStringLiteral("M_getallenlijn_03_03_click"), Lijn},
 };
 
-// The texts a pupil sees: what is printed in the colour of what lies under it (the picture's
-// background or a filled shape drawn before) is not seen, and it wipes out what it covers;
-// a filled shape drawn later wipes out the texts it covers whole.
-std::vector<Gedrukt> zichtbareTeksten(const platform::Picture& plaatje) {
-    using platform::PictureItem;
-    struct Vlak {
-        QRectF rect;
-        QColor kleur;
-        std::size_t na; // covers the texts drawn before this item
-    };
-    std::vector<Vlak> vlakken;
-    struct Tekst {
-        Gedrukt g;
-        QColor kleur;
-        std::size_t nr;
-    };
-    std::vector<Tekst> teksten;
-    const auto onder = [&](const QRectF& r, std::size_t nr) {
-        for (auto v = vlakken.rbegin(); v != vlakken.rend(); ++v)
-            if (v->na < nr && v->rect.contains(r)) return v->kleur;
-        return plaatje.backColor();
-    };
-    const std::vector<PictureItem>& items = plaatje.items();
-    for (std::size_t nr = 0; nr < items.size(); ++nr) {
-        const PictureItem& item = items[nr];
-        if (item.kind == PictureItem::Kind::Box) {
-            const QRectF r = QRectF(item.p1, item.p2).normalized();
-            if (item.filledBox)
-                vlakken.push_back({r, item.color, nr});
-            else if (item.fillStyle == platform::FillSolid)
-                vlakken.push_back({r, item.fillColor, nr});
-        } else if (item.kind == PictureItem::Kind::Ellipse && !item.arc &&
-                   item.fillStyle == platform::FillSolid) {
-            // The square inside the ellipse is surely covered.
-            const double h = 0.7071;
-            vlakken.push_back({QRectF(item.p1.x() - h * item.rx, item.p1.y() - h * item.ry, 2 * h * item.rx,
-                                      2 * h * item.ry),
-                               item.fillColor, nr});
-        } else if (item.kind == PictureItem::Kind::Text ||
-                   (item.kind == PictureItem::Kind::Points && !item.text.isEmpty() && item.dots)) {
-            const auto zet = [&](const PictureItem& tekst, QPointF at, const QColor& kleur) {
-                const QRectF inkt = platform::Picture::textInk(tekst, at);
-                if (inkt.isEmpty()) return;
-                if (kleur == onder(inkt, nr))
-                    vlakken.push_back({inkt, kleur, nr});
-                else
-                    teksten.push_back({{inkt, tekst.text}, kleur, nr});
-            };
-            if (item.kind == PictureItem::Kind::Text && item.underline) {
-                zet(item, item.p1, item.color); // the underline runs on under the blanks
-            } else if (item.kind == PictureItem::Kind::Text) {
-                // Word by word: a row of signs set apart by blanks ("+     =     =") stands
-                // between the numbers it joins, each sign with its own ink.
-                platform::Picture::TextMeasure& maat =
-                    platform::Picture::textMeasure(item.fontSize, item.bold, item.italic);
-                for (qsizetype begin = 0; begin < item.text.size();) {
-                    if (item.text[begin] == QLatin1Char(' ')) {
-                        ++begin;
-                        continue;
-                    }
-                    qsizetype eind = begin;
-                    while (eind < item.text.size() && item.text[eind] != QLatin1Char(' '))
-                        ++eind;
-                    PictureItem woord = item;
-                    woord.text = item.text.mid(begin, eind - begin);
-                    zet(begin == 0 && eind == item.text.size() ? item : woord,
-                        item.p1 + QPointF(maat.width(item.text.left(begin)), 0), item.color);
-                    begin = eind;
-                }
-            } else {
-                for (const platform::Spot& dot : *item.dots)
-                    zet(item, dot.at, dot.color);
-            }
-        }
-    }
-    std::vector<Gedrukt> zichtbaar;
-    for (const Tekst& t : teksten) {
-        const bool gewist = std::any_of(vlakken.begin(), vlakken.end(), [&](const Vlak& v) {
-            return v.na > t.nr && v.rect.contains(t.g.inkt);
-        });
-        if (!gewist) zichtbaar.push_back(t.g);
-    }
-    return zichtbaar;
+// Column sums set out right, whose numbers' ink ends stand under each other within a pixel: the
+// generator, and which of its picture's items make up such a column.
+using Kolommen = std::function<std::vector<std::vector<std::size_t>>(const Oefening&)>;
+const QHash<QString, Kolommen> kolomsommen{
+    // Four sums of three numbers each, in order; the right one is at goedepositie.
+    {QStringLiteral("B_onder_elkaar_11_01_click"),
+     [](const Oefening& o) {
+         std::vector<std::size_t> teksten;
+         const auto& items = o.plaatje.items();
+         for (std::size_t nr = 0; nr < items.size(); ++nr)
+             if (items[nr].kind == platform::PictureItem::Kind::Text) teksten.push_back(nr);
+         const std::size_t eerste = 3 * static_cast<std::size_t>(o.goedepositie - 1);
+         if (o.goedepositie < 1 || teksten.size() < eerste + 3)
+             return std::vector<std::vector<std::size_t>>{};
+         return std::vector<std::vector<std::size_t>>{
+             {teksten[eerste], teksten[eerste + 1], teksten[eerste + 2]}};
+     }},
+};
+
+std::vector<leesbaarheid::Vrijstelling> vrijstellingen(const QString& naam) {
+    std::vector<leesbaarheid::Vrijstelling> vrij;
+    for (auto it = bedoeld.constFind(naam); it != bedoeld.cend() && it.key() == naam; ++it)
+        vrij.push_back(it->vrij);
+    for (auto it = nogTeHerstellen.constFind(naam); it != nogTeHerstellen.cend() && it.key() == naam; ++it)
+        vrij.push_back({*it, {}, {}});
+    return vrij;
 }
 
-// Empty when every text a pupil sees can be read, else the first that cannot.
-QString onleesbaar(const platform::Picture& plaatje, int toegestaan) {
-    std::vector<Gedrukt> teksten = zichtbareTeksten(plaatje);
-    const QRectF vlak(0, 0, plaatje.width(), plaatje.height());
-    const auto toon = [](const Gedrukt& g) {
-        return QStringLiteral("\"%1\" at (%2, %3)-(%4, %5)")
-            .arg(g.tekst)
-            .arg(qRound(g.inkt.left()))
-            .arg(qRound(g.inkt.top()))
-            .arg(qRound(g.inkt.right()))
-            .arg(qRound(g.inkt.bottom()));
-    };
-    if (!(toegestaan & Rand))
-        for (const Gedrukt& g : teksten)
-            if (!vlak.contains(g.inkt)) return toon(g) + QStringLiteral(" leaves the picture");
-    if (!(toegestaan & Overdruk)) {
-        std::sort(teksten.begin(), teksten.end(),
-                  [](const Gedrukt& a, const Gedrukt& b) { return a.inkt.left() < b.inkt.left(); });
-        for (std::size_t i = 0; i < teksten.size(); ++i) {
-            const QRectF ruim = teksten[i].inkt.adjusted(-speling, 0, speling, 0);
-            for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < ruim.right(); ++j) {
-                // The same text printed again on itself adds nothing to read.
-                if (teksten[j].inkt == teksten[i].inkt && teksten[j].tekst == teksten[i].tekst) continue;
-                if (ruim.intersects(teksten[j].inkt))
-                    return toon(teksten[i]) + QStringLiteral(" touches ") + toon(teksten[j]);
-            }
-        }
+// Empty when every text and line a pupil sees can be read, and the columns stand in line.
+QString onleesbaar(const Oefening& o, const QString& naam, bool vraag) {
+    const QString fout = leesbaarheid::onleesbaar(o.plaatje, vrijstellingen(naam));
+    if (!fout.isEmpty() || !vraag) return fout;
+    const auto kolommen = kolomsommen.constFind(naam);
+    if (kolommen == kolomsommen.cend() || nogTeHerstellen.contains(naam, leesbaarheid::Kolom))
+        return QString();
+    for (const std::vector<std::size_t>& kolom : (*kolommen)(o)) {
+        const QString scheef = leesbaarheid::scheef(o.plaatje, kolom);
+        if (!scheef.isEmpty()) return scheef;
     }
     return QString();
 }
 
 // Unreadable pictures are counted over the whole sweep, so that a failure tells how often and
-// in which variants, not just the first call.
+// in which variants, not just the first call, and the first few kinds of fault it met.
 struct Telling {
     int fouten = 0;
     QMap<int, std::pair<int, int>> perVariant; // unreadable, all pictures
-    QString eerste;
+    QStringList soorten, voorbeelden;
     void tel(int variant, const QString& waar, const QString& fout) {
         auto& v = perVariant[variant];
         ++v.second;
         if (fout.isEmpty()) return;
         ++v.first;
-        if (fouten++ == 0) eerste = waar + fout;
+        ++fouten;
+        static const QRegularExpression maten(QStringLiteral("\\([^)]*\\)|\"[^\"]*\""));
+        const QString soort = QString(fout).remove(maten);
+        if (soorten.size() < 3 && !soorten.contains(soort)) {
+            soorten << soort;
+            voorbeelden << waar + fout;
+        }
     }
     QString verslag() const {
         QStringList varianten;
         for (auto it = perVariant.cbegin(); it != perVariant.cend(); ++it)
             varianten << QStringLiteral("%1: %2/%3").arg(it.key()).arg(it->first).arg(it->second);
         return QStringLiteral("unreadable pictures (variant: unreadable/all) %1; first: %2")
-            .arg(varianten.join(QStringLiteral(", ")), eerste);
+            .arg(varianten.join(QStringLiteral(", ")), voorbeelden.join(QStringLiteral("; then: ")));
     }
 };
-
-bool leeg(const Regels& r) {
-    for (int i = 1; i <= Regels::size; ++i)
-        if (r[i] != QLatin1String(" ")) return false;
-    return true;
-}
 
 // Empty when the line is a command the explanation can draw, else what is wrong with it.
 QString scriptFout(const QString& regel) {
@@ -313,8 +296,6 @@ void TestSweep::everyGenerator() {
     }
 
     const int seeds = generatortest::sweepSeeds();
-    const int marge = generatortest::marge(naam);
-    const int toegestaan = bedoeld.value(naam).wat;
     Telling leesbaar;
     for (int seed = 1; seed <= seeds; ++seed) {
         platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u);
@@ -327,8 +308,7 @@ void TestSweep::everyGenerator() {
             prepareExercise(o);
             o.niveau += 1;
             const int verwacht = verwachtNa(o.niveau);
-            for (int i = 1; i <= 4; ++i)
-                o.antwoord(i) = QStringLiteral("oud");
+            generatortest::zetOudeAntwoorden(o);
             g(o);
             const QString waar = QStringLiteral("seed %1 variant %2: ").arg(seed).arg(verwacht);
             if (eigenNiveau.contains(naam))
@@ -336,34 +316,9 @@ void TestSweep::everyGenerator() {
                          qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
             else
                 QVERIFY2(o.niveau == verwacht, qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
-            QVERIFY2(o.goedepositie >= 0 && o.goedepositie <= 4, qPrintable(waar + "goedepositie"));
-            QVERIFY2(o.tijdslimiet >= 0, qPrintable(waar + "tijdslimiet"));
-            QVERIFY2(o.antwoordmodus == QLatin1String(" ") ||
-                         o.antwoordmodus == QLatin1String("REKENMACHINE"),
-                     qPrintable(waar + "antwoordmodus " + o.antwoordmodus));
-
-            QSet<QString> teksten;
-            for (int i = 1; i <= 4; ++i) {
-                QVERIFY2(o.antwoord(i) != QLatin1String("oud"), qPrintable(waar + "answer not written"));
-                QVERIFY2(!o.antwoord(i).trimmed().isEmpty(), qPrintable(waar + "empty answer"));
-                teksten.insert(metSpatie(o.antwoord(i)));
-            }
-            if (!generatortest::magGelijkeAntwoorden(naam))
-                QVERIFY2(teksten.size() == 4, qPrintable(waar + "equal answers " + antwoorden(o).join('|')));
-
-            // Hints or comments, never both; hints start on their first line, since a blank
-            // first line switches the engine to comments.
-            const bool tips = !leeg(o.hulptekst1) || !leeg(o.hulptekst2);
-            const bool commentaar = !leeg(o.fouttekst2) || !leeg(o.fouttekst3) || !leeg(o.fouttekst4);
-            QVERIFY2(!(tips && commentaar), qPrintable(waar + "hints and comments"));
-            if (tips) QVERIFY2(o.hulptekst1[1] != QLatin1String(" "), qPrintable(waar + "hint line 1 blank"));
-
-            const QRectF binnen =
-                QRectF(0, 0, plaatje.width(), plaatje.height()).adjusted(-marge, -marge, marge, marge);
-            const QRectF getekend = plaatje.bounds();
-            QVERIFY2(getekend.isEmpty() || binnen.contains(getekend),
-                     qPrintable(waar + "drawing outside the picture"));
-            leesbaar.tel(verwacht, waar + "question picture: ", onleesbaar(plaatje, toegestaan));
+            const QString belofte = generatortest::beloften(naam, o);
+            QVERIFY2(belofte.isEmpty(), qPrintable(waar + belofte));
+            leesbaar.tel(verwacht, waar + "question picture: ", onleesbaar(o, naam, true));
 
             if (stap == 0) {
                 // The same draws give the same exercise: nothing is kept between calls but what
@@ -375,8 +330,7 @@ void TestSweep::everyGenerator() {
                 o2.niveau = seed % (varianten + 1);
                 prepareExercise(o2);
                 o2.niveau += 1;
-                for (int i = 1; i <= 4; ++i)
-                    o2.antwoord(i) = QStringLiteral("oud");
+                generatortest::zetOudeAntwoorden(o2);
                 g(o2);
                 const Uitkomst tweede = vastleggen(o2);
                 QVERIFY2(eerste.teksten == tweede.teksten, qPrintable(waar + "not reproducible"));
@@ -392,7 +346,7 @@ void TestSweep::everyGenerator() {
                 QVERIFY2(fout.isEmpty(), qPrintable(waar + "script line " + o.uitlegscript[i] + ": " + fout));
             }
             QVERIFY(voerScriptUit(o.uitlegscript, plaatje));
-            leesbaar.tel(verwacht, waar + "explanation: ", onleesbaar(plaatje, toegestaan));
+            leesbaar.tel(verwacht, waar + "explanation: ", onleesbaar(o, naam, false));
         }
     }
     QVERIFY2(leesbaar.fouten == 0, qPrintable(leesbaar.verslag()));

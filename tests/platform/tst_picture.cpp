@@ -865,6 +865,71 @@ class TestPicture : public QObject {
         QCOMPARE(p.bounds(), expected);
     }
 
+    // An arc counts its own extent, not its whole ellipse: the sweep checks drawings against the
+    // picture's edges with it. Centre (2400, 1050), radius 900, a one-pixel pen reaching 7.5.
+    void boundsOfArcs_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRectF>("expected");
+        const double h = 900 * M_SQRT1_2;
+        QTest::newRow("first quadrant") << 0.0 << M_PI / 2 << 1.0 << 1 << QRectF(2392.5, 142.5, 915, 915);
+        QTest::newRow("second quadrant") << M_PI / 2 << M_PI << 1.0 << 1 << QRectF(1492.5, 142.5, 915, 915);
+        QTest::newRow("third quadrant")
+            << M_PI << 3 * M_PI / 2 << 1.0 << 1 << QRectF(1492.5, 1042.5, 915, 915);
+        QTest::newRow("fourth quadrant")
+            << 3 * M_PI / 2 << 2 * M_PI << 1.0 << 1 << QRectF(2392.5, 1042.5, 915, 915);
+        QTest::newRow("across 0 degrees")
+            << 3 * M_PI / 2 << M_PI / 2 << 1.0 << 1 << QRectF(2392.5, 142.5, 915, 1815);
+        QTest::newRow("three quarters")
+            << M_PI / 2 << 2 * M_PI << 1.0 << 1 << QRectF(1492.5, 142.5, 1815, 1815);
+        QTest::newRow("top, between quarters")
+            << M_PI / 4 << 3 * M_PI / 4 << 1.0 << 1
+            << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1050 - h + 7.5));
+        QTest::newRow("sliver inside a quadrant")
+            << M_PI / 6 << M_PI / 3 << 1.0 << 1
+            << QRectF(QPointF(2400 + 450 - 7.5, 1050 - 900 * std::sin(M_PI / 3) - 7.5),
+                      QPointF(2400 + 900 * std::cos(M_PI / 6) + 7.5, 1050 - 450 + 7.5));
+        QTest::newRow("pie slice: radius lines to the centre")
+            << -M_PI / 4 << -3 * M_PI / 4 << 1.0 << 1
+            << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1057.5));
+        QTest::newRow("one radius line")
+            << M_PI / 4 << -3 * M_PI / 4 << 1.0 << 1
+            << QRectF(QPointF(2400 - h - 7.5, 142.5), QPointF(2400 + h + 7.5, 1057.5));
+        QTest::newRow("flat: aspect 0.5") << 0.0 << M_PI / 2 << 0.5 << 1 << QRectF(2392.5, 592.5, 915, 465);
+        QTest::newRow("tall: aspect 2") << M_PI / 2 << M_PI << 2.0 << 1 << QRectF(1942.5, 142.5, 465, 915);
+        QTest::newRow("wide pen") << 0.0 << M_PI / 2 << 1.0 << 3 << QRectF(2377.5, 127.5, 945, 945);
+        QTest::newRow("equal angles: the whole circle")
+            << 1.0 << 1.0 << 1.0 << 1 << QRectF(1492.5, 142.5, 1815, 1815);
+    }
+
+    void boundsOfArcs() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(double, aspect);
+        QFETCH(int, width);
+        QFETCH(QRectF, expected);
+        Picture p(4800, 2100);
+        p.setDrawWidth(width);
+        p.arc(2400, 1050, 900, Qt::black, start, end, aspect);
+        const QRectF b = p.bounds();
+        QVERIFY2(qAbs(b.left() - expected.left()) < 0.01 && qAbs(b.top() - expected.top()) < 0.01 &&
+                     qAbs(b.right() - expected.right()) < 0.01 && qAbs(b.bottom() - expected.bottom()) < 0.01,
+                 qPrintable(QStringLiteral("(%1, %2)-(%3, %4)")
+                                .arg(b.left())
+                                .arg(b.top())
+                                .arg(b.right())
+                                .arg(b.bottom())));
+        // Every painted pixel lies within the bounds (a pixel's blending aside).
+        const QImage image = p.render(1.0 / 15);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 200)
+                    QVERIFY2(b.adjusted(-15, -15, 15, 15).contains(QRectF(x * 15.0, y * 15.0, 15, 15)),
+                             qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+    }
+
     void boundsOfText() {
         Picture p;
         p.setFontSize(14);

@@ -131,7 +131,7 @@ void TestRoken::yearTwoThousand() {
     QCOMPARE(run.o.uitlegtekst[5], QString("Dan is het grootste percentage 75 %."));
     const PictureItem* kop = tekening::tekst(run.plaatje, " 2000");
     QVERIFY(kop);
-    QCOMPARE(kop->p1, QPointF(3600, 80));
+    QCOMPARE(kop->p1, QPointF(3600, 75));
     QCOMPARE(kop->color, paletteColor(0));
     // The oldest age shown is 28.
     const PictureItem* oudste = tekening::tekst(run.plaatje, " 28 jr");
@@ -190,12 +190,13 @@ void TestRoken::frame() {
     QCOMPARE(nul[0].p1, QPointF(3815, 1490));
     QCOMPARE(nul[1].p2, QPointF(1325, 290));
 
+    // The headings stand a pixel clear above the grid: "jongens" hangs its j and g down.
     const struct {
         const char* tekst;
         QPointF plaats;
         int kleur;
-    } teksten[] = {{"jongens  ", {200, 80}, 1}, {" 1960", {1000, 80}, 0},    {"jongens", {2800, 80}, 12},
-                   {" 1961", {3600, 80}, 0},    {"rokers", {1100, 1770}, 0}, {"%", {1210, 1600}, 0},
+    } teksten[] = {{"jongens  ", {200, 75}, 1}, {" 1960", {1000, 75}, 0},    {"jongens", {2800, 75}, 12},
+                   {" 1961", {3600, 75}, 0},    {"rokers", {1100, 1770}, 0}, {"%", {1210, 1600}, 0},
                    {" 14 jr", {2300, 360}, 0}};
     for (const auto& t : teksten) {
         const PictureItem* item = tekening::tekst(pic, t.tekst);
@@ -207,7 +208,7 @@ void TestRoken::frame() {
     const auto meisjes = tekening::items(pic, [](const PictureItem& i) { return i.text == "meisjes"; });
     QCOMPARE(meisjes.size(), std::size_t(2));
     QCOMPARE(meisjes[0].color, paletteColor(14));
-    QCOMPARE(meisjes[1].p1, QPointF(4300, 80));
+    QCOMPARE(meisjes[1].p1, QPointF(4300, 75));
     QCOMPARE(meisjes[1].color, paletteColor(5));
     QCOMPARE(pic.texts().size(), 16 + 6 + 5);
 }

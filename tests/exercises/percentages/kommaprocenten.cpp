@@ -72,7 +72,12 @@ void TestKommaprocenten::answersAndBoard() {
     const Oefening& o = run.o;
     QCOMPARE(QStringList({o.antwoord1, o.antwoord2, o.antwoord3, o.antwoord4}), antwoorden);
     QCOMPARE(o.goedepositie, qint16(0));
-    QCOMPARE(o.uitlegscript[1], "PRINT_3600_600_14_20_" + antwoorden[0]);
+    // The answer stands a blank after the sum's "=": at x 3600, or further right where the sum is
+    // long ("=144,82" read as one word).
+    const int x = o.uitlegscript[1].section(QLatin1Char('_'), 1, 1).toInt();
+    QCOMPARE(o.uitlegscript[1], "PRINT_" + QString::number(x) + "_600_14_20_" + antwoorden[0]);
+    const double eind = 350 + platform::Picture::textMeasure(20, false, false).width(bord + " ");
+    QVERIFY2(x >= 3600 && x >= eind && x < std::max(3600.0, eind) + 1, qPrintable(QString::number(x)));
     QCOMPARE(o.uitlegscript[2], QString(" "));
 
     QCOMPARE(run.plaatje.texts(), QStringList{bord});

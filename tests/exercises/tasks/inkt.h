@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the printed texts of a task picture are inked, measured in the picture's own font: what
-// the tests check that texts keep clear of each other with.
+// Where the printed texts of a task picture are inked: the picture's own measure, the one the
+// sweep checks texts against each other with.
 
 #include "platform/picture.h"
 
@@ -9,13 +9,7 @@
 
 // The glyphs of a text item.
 inline QRectF inkt(const platform::PictureItem& item) {
-    platform::Picture::TextMeasure& maat =
-        platform::Picture::textMeasure(item.fontSize, item.bold, item.italic);
-    qsizetype voor = 0; // blanks before the first glyph only move it
-    while (voor < item.text.size() && item.text[voor] == QLatin1Char(' '))
-        ++voor;
-    return maat.metrics.tightBoundingRect(item.text.mid(voor).trimmed())
-        .translated(item.p1.x() + maat.width(item.text.left(voor)), item.p1.y() + maat.metrics.ascent());
+    return platform::Picture::textInk(item);
 }
 
 // How far the glyphs of b start right of where those of a end (negative when they overlap).
