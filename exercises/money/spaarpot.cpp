@@ -1,6 +1,8 @@
 #include "exercises/money/geld.h"
 #include "exercises/money/money.h"
 
+#include "exercises/common/passen.h"
+
 #include "platform/palette.h"
 
 #include <algorithm>
@@ -101,9 +103,8 @@ void B_spaarpot_05_07_click(Oefening& o) {
     const auto [opElf, breedte] = past(11);
     if (!opElf) {
         const double ruimte = pic.width() - pic.textWidth(QStringLiteral(" ")) - 200;
-        double grootte = std::floor(11 * ruimte / breedte * 4) / 4;
-        while (!past(grootte).first && grootte > 6)
-            grootte -= 0.25;
+        const double gok = std::floor(11 * ruimte / breedte * 4) / 4;
+        pic.setFontSize(passen::grootte(gok, 0.25, 6, [&](double g) { return past(g).first; }));
     }
     for (int i = 0; i < 3; ++i) {
         pic.setCurrent(200, 600 + 300 * i);
