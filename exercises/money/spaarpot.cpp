@@ -89,8 +89,8 @@ void B_spaarpot_05_07_click(Oefening& o) {
     pic.setBold(false);
     const QString regels[3] = {' ' + stuk[0] + ',', ' ' + stuk[1] + " en  " + stuk[2] + ',',
                                ' ' + stuk[3] + " en " + stuk[4] + '.'};
-    // The lines were set for a narrower font than ours: a line that would run past the right
-    // edge (less a blank, as each line starts with one) prints all three a little smaller.
+    // Liberation Sans is wider than the layout's lines assume: a line that would run past the
+    // right edge (less a blank, as each line starts with one) prints all three a little smaller.
     const auto past = [&](double grootte) {
         pic.setFontSize(grootte);
         double breedste = 0;

@@ -36,7 +36,7 @@ double afwijking(const QString& letters, double grootte) {
     return verste;
 }
 
-// The row's blanks were counted for a font with narrower blanks than ours, which pushes the
+// Liberation Sans' blanks are wider than the row's blanks were counted for, which pushes the
 // letters off their lines (and the last off the picture). Then the row is printed smaller, in
 // the size below the given one where a step down would no longer bring the letters nearer the
 // middles of their lines.
