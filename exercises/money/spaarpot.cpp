@@ -1,6 +1,8 @@
 #include "exercises/money/geld.h"
 #include "exercises/money/money.h"
 
+#include "exercises/common/passen.h"
+
 #include "platform/palette.h"
 
 #include <algorithm>
@@ -87,8 +89,8 @@ void B_spaarpot_05_07_click(Oefening& o) {
     pic.setBold(false);
     const QString regels[3] = {' ' + stuk[0] + ',', ' ' + stuk[1] + " en  " + stuk[2] + ',',
                                ' ' + stuk[3] + " en " + stuk[4] + '.'};
-    // The lines were set for a narrower font than ours: a line that would run past the right
-    // edge (less a blank, as each line starts with one) prints all three a little smaller.
+    // Liberation Sans is wider than the layout's lines assume: a line that would run past the
+    // right edge (less a blank, as each line starts with one) prints all three a little smaller.
     const auto past = [&](double grootte) {
         pic.setFontSize(grootte);
         double breedste = 0;
@@ -101,9 +103,8 @@ void B_spaarpot_05_07_click(Oefening& o) {
     const auto [opElf, breedte] = past(11);
     if (!opElf) {
         const double ruimte = pic.width() - pic.textWidth(QStringLiteral(" ")) - 200;
-        double grootte = std::floor(11 * ruimte / breedte * 4) / 4;
-        while (!past(grootte).first && grootte > 6)
-            grootte -= 0.25;
+        const double gok = std::floor(11 * ruimte / breedte * 4) / 4;
+        pic.setFontSize(passen::grootte(gok, 0.25, 6, [&](double g) { return past(g).first; }));
     }
     for (int i = 0; i < 3; ++i) {
         pic.setCurrent(200, 600 + 300 * i);

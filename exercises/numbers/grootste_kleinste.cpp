@@ -1,9 +1,12 @@
 #include "exercises/numbers/numbers.h"
 
+#include "exercises/common/passen.h"
 #include "exercises/common/tekenen.h"
 #include "exercises/common/tekst.h"
 
 #include "platform/palette.h"
+
+#include <cmath>
 
 using platform::paletteColor;
 
@@ -14,37 +17,69 @@ QString metPunt(const QString& cijfers) {
     return cijfers.left(cijfers.size() - 3) + "." + cijfers.right(3);
 }
 
-// The explanation's frames stand at fixed places (left edges 2180, 2450 and 2660, 220 wide),
-// set for a font whose digits are narrower than ours. The board is printed in the largest size
-// up to 19 at which, for any digits, the deciding character of a number printed from x = 2000
-// stands inside its frame, clear of the frame's lines; found once per program. (The lines are
-// 270 and 210 apart while our digits are evenly spaced: no size keeps every neighbour clear.)
-double bordGrootte() {
-    static const double grootte = [] {
-        struct Kader {
-            int teken; // the deciding character, counted from 0
-            double x;
-        };
-        const Kader kaders[] = {{1, 2180}, {3, 2450}, {4, 2660}};
-        const QString vorm = QStringLiteral("00.000");
-        const double lijn = 8; // half the line's pixel
-        for (double g = 19; g > 8; g -= 0.25) {
-            platform::PictureItem teken;
-            teken.fontSize = g;
-            auto& maat = platform::Picture::textMeasure(g, false, false);
-            bool past = true;
-            for (const Kader& k : kaders) {
-                for (const QChar c : QStringLiteral("0123456789")) {
-                    teken.text = c;
-                    const QRectF inkt =
-                        platform::Picture::textInk(teken, QPointF(2000 + maat.width(vorm.left(k.teken)), 0));
-                    past = past && inkt.left() >= k.x + lijn && inkt.right() <= k.x + 220 - lijn;
-                }
+// The explanation frames the deciding column: a box 220 wide whose left edge stands at 2180
+// (thousands), 2450 (hundreds) or 2660 (tens).
+constexpr double kaderBreedte = 220;
+double kaderLinks(int k) {
+    return k == 2 ? 2180 : k == 3 ? 2450 : 2660;
+}
+// The deciding character of "47.291" (counted from 0) for deciding place k.
+int beslissendTeken(int k) {
+    return k == 2 ? 1 : k;
+}
+
+// The frames fix the board's columns: the centres of the frames, 210 twips from digit to digit
+// (the hundreds' and the tens' frames), the point between the thousands and the hundreds.
+// Liberation Sans' digits stand closer than that in a row, so that no size keeps a frame clear
+// of the digits beside its column: each character is set on its own, centred on its column.
+constexpr double kolommen[6] = {2080, 2290, 2425, 2560, 2770, 2980};
+
+// Ink keeps a pixel (15 twips at 96 dpi) clear of a frame's line, which is itself a pixel wide.
+constexpr double vrij = 15 + 7.5;
+
+// The point's column, half-way between the thousands and the hundreds, is 25 twips from both the
+// thousands' and the hundreds' frame: the point moves a pixel away from the one that is drawn.
+double kolom(int teken, int k) {
+    if (teken != 2) return kolommen[teken];
+    return kolommen[2] + (k == 2 ? 15 : k == 3 ? -15 : 0);
+}
+
+platform::PictureItem tekenItem(QChar c, double grootte) {
+    platform::PictureItem item;
+    item.kind = platform::PictureItem::Kind::Text;
+    item.fontSize = grootte;
+    item.text = c;
+    return item;
+}
+
+// Where a character starts so that its ink is centred on x, in whole twips.
+double plek(QChar c, double grootte, double x) {
+    return std::round(x - platform::Picture::textInk(tekenItem(c, grootte), QPointF(0, 0)).center().x());
+}
+
+// Whether every digit (and the point) printed in its column at this size keeps clear of every
+// frame's lines: inside the deciding column's frame, outside the others'.
+bool vrijVanKaders(double grootte) {
+    for (int k = 2; k <= 4; ++k) {
+        const double links = kaderLinks(k), rechts = links + kaderBreedte;
+        for (int teken = 0; teken < 6; ++teken) {
+            const QString tekens = teken == 2 ? QStringLiteral(".") : QStringLiteral("0123456789");
+            for (const QChar c : tekens) {
+                const QRectF inkt = platform::Picture::textInk(tekenItem(c, grootte),
+                                                               QPointF(plek(c, grootte, kolom(teken, k)), 0));
+                const bool goed = teken == beslissendTeken(k)
+                                      ? inkt.left() >= links + vrij && inkt.right() <= rechts - vrij
+                                      : inkt.right() <= links - vrij || inkt.left() >= rechts + vrij;
+                if (!goed) return false;
             }
-            if (past) return g;
         }
-        return 19.0;
-    }();
+    }
+    return true;
+}
+
+// The largest size up to 19 that keeps the frames clear, found once per program.
+double bordGrootte() {
+    static const double grootte = passen::grootte(19, 0.25, 8, vrijVanKaders);
     return grootte;
 }
 
@@ -108,16 +143,13 @@ void M_grootste_kleinste_11_01_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(3));
     pic.setForeColor(paletteColor(14));
-    pic.setFontSize(bordGrootte());
-    // Our digits kern ("11" closes up): a number whose deciding digit would stand left of its
-    // column moves right by as much, so that the frame encloses it too.
-    const int beslissend = k == 2 ? 1 : k == 3 ? 3 : 4;
-    const double kolom = pic.textWidth(QStringLiteral("00.000").left(beslissend));
+    const double grootte = bordGrootte();
+    pic.setFontSize(grootte);
     for (int i = 1; i <= 4; ++i) {
         const QString& getal = o.antwoord(i);
-        const double voor =
-            pic.textWidth(getal.left(beslissend + 1)) - pic.textWidth(getal.mid(beslissend, 1));
-        tekenen::printOp(pic, 2000 + kolom - voor, 100 + 450 * (i - 1), getal);
+        for (int teken = 0; teken < 6; ++teken)
+            tekenen::printOp(pic, plek(getal[teken], grootte, kolom(teken, k)), 100 + 450 * (i - 1),
+                             getal.mid(teken, 1));
     }
 
     o.vraagtekst[2] = "Op het bord staan vier";

@@ -1,5 +1,6 @@
 #include "exercises/numbers/kolommen.h"
 
+#include "exercises/common/passen.h"
 #include "exercises/common/plaatsing.h"
 #include "exercises/common/tekenen.h"
 
@@ -35,26 +36,23 @@ double afwijking(const QString& letters, double grootte) {
     return verste;
 }
 
-// The row's blanks were counted for a font with narrower blanks than ours, which pushes the
-// letters off their lines (and the last off the picture). Then the row is printed in the size,
-// below the given one, that puts the letters nearest the middles of their lines.
+// Liberation Sans' blanks are wider than the row's blanks were counted for, which pushes the
+// letters off their lines (and the last off the picture). Then the row is printed smaller, in
+// the size below the given one where a step down would no longer bring the letters nearer the
+// middles of their lines.
 double rijGrootte(const QString& letters, double grootte) {
     // Measured once per row and size: shaping costs more than a whole exercise.
     static QHash<QString, double> gevonden;
     const QString sleutel = letters + QLatin1Char('|') + QString::number(grootte);
     const auto it = gevonden.constFind(sleutel);
     if (it != gevonden.constEnd()) return *it;
+    constexpr double stap = 0.25;
     double beste = grootte;
-    if (afwijking(letters, grootte) == qInf()) {
-        double kleinste = qInf();
-        for (double g = grootte - 0.25; g >= 8; g -= 0.25) {
+    if (afwijking(letters, grootte) == qInf())
+        beste = passen::grootte(grootte - stap, stap, 8, [&letters](double g) {
             const double a = afwijking(letters, g);
-            if (a < kleinste) {
-                kleinste = a;
-                beste = g;
-            }
-        }
-    }
+            return a != qInf() && a <= afwijking(letters, g - stap);
+        });
     gevonden.insert(sleutel, beste);
     return beste;
 }

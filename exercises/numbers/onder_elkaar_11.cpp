@@ -6,6 +6,8 @@
 
 #include "platform/palette.h"
 
+#include <cmath>
+
 using platform::paletteColor;
 
 void B_onder_elkaar_11_01_click(Oefening& o) {
@@ -17,7 +19,11 @@ void B_onder_elkaar_11_01_click(Oefening& o) {
     for (int i = 0; i < 3; ++i)
         getallen[i] = tekst::getal(i == kort ? o.trek(90, 10) : o.trek(9990, 10));
 
+    // The layout gives a digit 150 twips: the shifts, the places of the column letters. Liberation
+    // Sans' digits are wider at 15 points (about 167), so the numbers are set in the size whose
+    // digits are 150 wide, to the quarter point, and right-aligned as printed.
     pic.setFontSize(15);
+    pic.setFontSize(std::round(15 * 150 / pic.textWidth(QStringLiteral("0")) * 4) / 4);
     pic.setForeColor(paletteColor(1));
     o.reseed();
     const int p = o.trek(4, 1);
@@ -34,8 +40,8 @@ void B_onder_elkaar_11_01_click(Oefening& o) {
             verschuiving[n - 1] = o.trek(2, 0) == 0 ? 150 : -150;
         }
         for (int rij = 0; rij < 3; ++rij)
-            tekenen::printOp(pic, R - 150 * getallen[rij].size() + verschuiving[rij], 250 + 300 * rij,
-                             getallen[rij]);
+            tekenen::printOp(pic, R - std::round(pic.textWidth(getallen[rij])) + verschuiving[rij],
+                             250 + 300 * rij, getallen[rij]);
     }
     kolommen::strepenEnLetters(pic, 14, "A             B              C              D");
 

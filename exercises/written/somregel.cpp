@@ -12,7 +12,7 @@ double toon(Oefening& o, int achtergrond, int kleur, double grootte, double x, d
     pic.setForeColor(platform::paletteColor(kleur));
     pic.setCurrent(x, y);
     pic.print(som);
-    return x + pic.textWidth(som);
+    return x + pic.textWidth(som + QLatin1Char(' '));
 }
 
 QString antwoordAchterIs(int x, double eind, int y, int kleur, int grootte, const QString& antwoord) {

@@ -1,5 +1,8 @@
 #include "shell/intro/klok.h"
 
+#include "exercises/common/klok.h"
+#include "exercises/common/passen.h"
+
 #include "platform/numbers.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
@@ -14,20 +17,7 @@ using platform::paletteColor;
 
 namespace {
 
-// The clock reckons with pi rounded to 3.14.
-constexpr double kwartslag = 1.57;
-constexpr double volleSlag = 6.28;
 constexpr double middenX = 1120, middenY = 1020;
-
-struct Segment {
-    double x, y, dx, dy;
-};
-// Upper left, top, upper right, lower right, bottom, lower left, middle.
-constexpr Segment segmenten[7] = {{25, 50, 0, 175},  {50, 25, 150, 0},  {225, 50, 0, 175}, {225, 275, 0, 175},
-                                  {50, 475, 150, 0}, {25, 275, 0, 175}, {50, 250, 150, 0}};
-// Bit i lights segment i.
-constexpr unsigned verlicht[10] = {0b0111111, 0b0001100, 0b1110110, 0b1011110, 0b1001101,
-                                   0b1011011, 0b1111011, 0b0001110, 0b1111111, 0b1011111};
 
 struct Minuutwoorden {
     const char* woorden;
@@ -75,12 +65,7 @@ QString tijdInWoorden(const KlokTijd& tijd) {
 }
 
 void tekenCijfer(platform::Picture& picture, double x, double y, int cijfer) {
-    picture.setDrawWidth(2);
-    const unsigned aan = cijfer >= 0 && cijfer <= 9 ? verlicht[cijfer] : 0;
-    for (int i = 0; i < 7; ++i) {
-        const Segment& s = segmenten[i];
-        picture.lineStep(x + s.x, y + s.y, s.dx, s.dy, paletteColor(aan & (1u << i) ? 14 : 0));
-    }
+    klok::segmentcijfer(picture, x, y, cijfer, {1, 2, paletteColor(14), paletteColor(0)});
 }
 
 void tekenWijzers(platform::Picture& klok, const KlokTijd& tijd) {
@@ -88,11 +73,7 @@ void tekenWijzers(platform::Picture& klok, const KlokTijd& tijd) {
     klok.clear();
     klok.setBackgroundBitmap(QStringLiteral("wijzerplaat"));
     klok.setDrawWidth(2);
-    const double a =
-        kwartslag - tijd.uur * (1.0 / 12) * volleSlag - tijd.minuten / 60.0 * (1.0 / 12) * volleSlag;
-    klok.lineStep(middenX, middenY, 500 * std::cos(a), -500 * std::sin(a), paletteColor(1));
-    const double b = kwartslag - tijd.minuten / 60.0 * volleSlag;
-    klok.lineStep(middenX, middenY, 650 * std::cos(b), -650 * std::sin(b), paletteColor(1));
+    klok::wijzers(klok, middenX, middenY, tijd.uur, tijd.minuten, 500, 650, paletteColor(1));
 }
 
 void tekenCijfers(platform::Picture& cijfers, const KlokTijd& tijd) {
@@ -119,16 +100,13 @@ double woordgrootte(const platform::Picture& woorden) {
     maat.setBold(woorden.bold());
     maat.setItalic(woorden.italic());
     const double ruimte = woorden.width() - 400 - 60;
-    double grootte = 20;
-    for (; grootte > 8; grootte -= 0.5) {
+    return passen::grootte(20, 0.5, 8, [&](double grootte) {
         maat.setFontSize(grootte);
-        bool past = true;
-        for (int uur = 1; uur <= 22 && past; ++uur)
-            for (int minuten = 10; minuten <= 55 && past; minuten += 5)
-                past = maat.textWidth(tijdInWoorden({uur, minuten})) <= ruimte;
-        if (past) break;
-    }
-    return grootte;
+        for (int uur = 1; uur <= 22; ++uur)
+            for (int minuten = 10; minuten <= 55; minuten += 5)
+                if (maat.textWidth(tijdInWoorden({uur, minuten})) > ruimte) return false;
+        return true;
+    });
 }
 
 void tekenWoorden(platform::Picture& woorden, const KlokTijd& tijd) {

@@ -1,12 +1,33 @@
+#include "engine/uitlegscript.h"
 #include "exercises/numbers/numbers.h"
 #include "generatortest.h"
 #include "platform/palette.h"
 
+#include <QMap>
+
 #include <algorithm>
+#include <cmath>
 
 using platform::paletteColor;
 
 namespace grootste_kleinste_test {
+// The board's rows as the pupil reads them, top to bottom.
+QStringList bord(const platform::Picture& plaatje) {
+    QMap<double, QString> rijen;
+    for (const platform::PictureItem& item : plaatje.items())
+        if (item.kind == platform::PictureItem::Kind::Text) rijen[item.p1.y()] += item.text;
+    return rijen.values();
+}
+
+// The distance from an upright or level line to a rectangle (0 where they meet).
+double afstand(const QLineF& lijn, const QRectF& r) {
+    const double dx = std::max(
+        {0.0, r.left() - std::max(lijn.x1(), lijn.x2()), std::min(lijn.x1(), lijn.x2()) - r.right()});
+    const double dy = std::max(
+        {0.0, r.top() - std::max(lijn.y1(), lijn.y2()), std::min(lijn.y1(), lijn.y2()) - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
 QList<float> cijfers(std::initializer_list<int> c) {
     QList<float> lijst;
     for (int v : c)
@@ -25,6 +46,7 @@ class TestGrootsteKleinste : public QObject {
     void texts();
     void frameEnclosesItsDigit_data();
     void frameEnclosesItsDigit();
+    void columnsLineUp();
     void sweepAllVariants();
 };
 
@@ -48,17 +70,14 @@ void TestGrootsteKleinste::workedExample() {
                                                 "Welk getal is het grootste?"}));
 
     QCOMPARE(run.plaatje.backColor(), paletteColor(3));
-    const auto& items = run.plaatje.items();
-    QCOMPARE(items.size(), size_t(4));
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(items[i].text, o.antwoord(i + 1));
-        QCOMPARE(items[i].p1, QPointF(2000, 100 + 450 * i));
-        // Size 19 puts Liberation Sans' wider digits beside the frames: the board takes the size that
-        // fits them, the same for all four.
-        QCOMPARE(items[i].fontSize, items[0].fontSize);
-        QVERIFY(items[i].fontSize <= 19 && items[i].fontSize >= 15);
-        QCOMPARE(items[i].color, paletteColor(14));
+    // The board lists the answers from top to bottom, character by character.
+    QCOMPARE(bord(run.plaatje), antwoorden(o));
+    for (const platform::PictureItem& item : run.plaatje.items()) {
+        QCOMPARE(item.fontSize, run.plaatje.items().front().fontSize);
+        QCOMPARE(item.color, paletteColor(14));
     }
+    // Liberation Sans' digits are wider than the frames' columns take: the board is printed smaller.
+    QVERIFY(run.plaatje.items().front().fontSize >= 15 && run.plaatje.items().front().fontSize < 19);
 }
 
 void TestGrootsteKleinste::layout_data() {
@@ -106,15 +125,66 @@ void TestGrootsteKleinste::equalDigitsAreDrawnAgain() {
 void TestGrootsteKleinste::frameEnclosesItsDigit_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<int>("teken"); // the deciding character of "47.905", counted from 0
-    for (int v = 1; v <= 6; ++v)
-        QTest::addRow("variant %d", v) << v << (v <= 2 ? 1 : v <= 4 ? 3 : 4);
+    QTest::addColumn<QList<float>>("draws");
+    // 44.444, 40.444, 48.444 and 41.444 (and so on for the hundreds and the tens): the widest digit,
+    // 4, beside every line of the frame, and the deciding digits 4, 0, 8 and 1 inside it.
+    const float vier = trekVoor(9, 1, 4), g = trekVoor(4, 1, 3);
+    const QList<float> duizendtallen =
+        QList<float>{vier} + cijfers({4, 4, 4, 0, 4, 4, 8, 4, 4, 1, 4, 4, 4, 4, 4, 4}) + QList<float>{g};
+    const QList<float> honderdtallen =
+        QList<float>{vier} + cijfers({4, 4, 4, 0, 4, 8, 4, 1, 4, 4, 4, 4, 4}) + QList<float>{g};
+    const QList<float> tientallen =
+        QList<float>{vier} + cijfers({4, 4, 4, 0, 8, 1, 4, 4, 4, 4}) + QList<float>{g};
+    QTest::newRow("1: thousands") << 1 << 1 << duizendtallen;
+    QTest::newRow("2: thousands") << 2 << 1 << duizendtallen;
+    QTest::newRow("3: hundreds, the point beside") << 3 << 3 << honderdtallen;
+    QTest::newRow("4: hundreds, the point beside") << 4 << 3 << honderdtallen;
+    QTest::newRow("5: tens, digits on both sides") << 5 << 4 << tientallen;
+    QTest::newRow("6: tens, digits on both sides") << 6 << 4 << tientallen;
 }
 
-// The explanation's frame stands around the deciding digit of all four numbers, clear of its
-// lines, whatever the digits are.
+// The explanation's frame encloses the deciding digits of all four numbers and comes within a
+// pixel of no other ink: its line is a pixel wide and keeps a pixel clear of every character.
+void kaderVrij(platform::Picture& plaatje, const Oefening& o, int teken) {
+    const std::size_t tekens = plaatje.items().size();
+    QVERIFY(voerScriptUit(o.uitlegscript, plaatje));
+    QCOMPARE(plaatje.items().size(), tekens + 1);
+    const platform::PictureItem& kader = plaatje.items().back();
+    QCOMPARE(kader.kind, platform::PictureItem::Kind::Box);
+    const QRectF vak = QRectF(kader.p1, kader.p2).normalized();
+    const QList<QLineF> lijnen{{vak.topLeft(), vak.topRight()},
+                               {vak.topRight(), vak.bottomRight()},
+                               {vak.bottomRight(), vak.bottomLeft()},
+                               {vak.bottomLeft(), vak.topLeft()}};
+    int binnen = 0;
+    for (std::size_t i = 0; i < tekens; ++i) {
+        const platform::PictureItem& item = plaatje.items()[i];
+        const QRectF inkt = platform::Picture::textInk(item);
+        double naast = qInf();
+        for (const QLineF& lijn : lijnen)
+            naast = std::min(naast, afstand(lijn, inkt));
+        QVERIFY2(naast >= 15 + 7.5, qPrintable(QStringLiteral("\"%1\" of %2: %3 twips from the frame")
+                                                   .arg(item.text, o.antwoord(static_cast<int>(i / 6) + 1))
+                                                   .arg(naast)));
+        if (vak.contains(inkt)) {
+            QCOMPARE(static_cast<int>(i % 6), teken);
+            ++binnen;
+        }
+    }
+    QCOMPARE(binnen, 4);
+}
+
 void TestGrootsteKleinste::frameEnclosesItsDigit() {
     QFETCH(int, niveau);
     QFETCH(int, teken);
+    QFETCH(QList<float>, draws);
+    ScriptedRun run(draws, niveau);
+    run.run(&M_grootste_kleinste_11_01_click);
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
+    QCOMPARE(bord(run.plaatje), antwoorden(run.o));
+    kaderVrij(run.plaatje, run.o, teken);
+    if (QTest::currentTestFailed()) return;
     for (int seed = 1; seed <= 40; ++seed) {
         platform::SeededRandom random(static_cast<std::uint64_t>(seed));
         platform::Picture plaatje;
@@ -122,27 +192,27 @@ void TestGrootsteKleinste::frameEnclosesItsDigit() {
         prepareExercise(o);
         o.niveau = niveau;
         M_grootste_kleinste_11_01_click(o);
-        const QStringList lijn = o.uitlegscript[1].split(QLatin1Char('_'));
-        const double x = lijn[1].toDouble(), breedte = lijn[3].toDouble();
-        for (const platform::PictureItem& getal : plaatje.items()) {
-            auto& maat = platform::Picture::textMeasure(getal.fontSize, getal.bold, getal.italic);
-            platform::PictureItem c = getal;
-            c.text = getal.text[teken];
-            // Where the whole number puts it: digits kern ("11" closes up).
-            c.p1.rx() += maat.width(getal.text.left(teken + 1)) - maat.width(c.text);
-            const QRectF inkt = platform::Picture::textInk(c);
-            // Clear of the one-pixel lines (15 twips, centred on x and x + breedte).
-            QVERIFY2(inkt.left() >= x + 7.5 && inkt.right() <= x + breedte - 7.5,
-                     qPrintable(QStringLiteral("seed %1, %2: %3..%4, frame %5..%6")
-                                    .arg(seed)
-                                    .arg(getal.text)
-                                    .arg(inkt.left())
-                                    .arg(inkt.right())
-                                    .arg(x)
-                                    .arg(x + breedte)));
-            QVERIFY(platform::Picture::textInk(getal).top() > lijn[2].toDouble());
-            QVERIFY(platform::Picture::textInk(getal).bottom() < lijn[2].toDouble() + lijn[4].toDouble());
-        }
+        QCOMPARE(bord(plaatje), antwoorden(o));
+        kaderVrij(plaatje, o, teken);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+// The characters of one place stand in one column: their ink centred on the same x.
+void TestGrootsteKleinste::columnsLineUp() {
+    for (int niveau = 1; niveau <= 6; ++niveau) {
+        platform::SeededRandom random(static_cast<std::uint64_t>(niveau));
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        prepareExercise(o);
+        o.niveau = niveau;
+        M_grootste_kleinste_11_01_click(o);
+        const auto& items = plaatje.items();
+        QCOMPARE(items.size(), std::size_t(24));
+        for (std::size_t i = 6; i < items.size(); ++i)
+            QVERIFY2(std::abs(platform::Picture::textInk(items[i]).center().x() -
+                              platform::Picture::textInk(items[i % 6]).center().x()) <= 1,
+                     qPrintable(QStringLiteral("%1 of row %2").arg(items[i].text).arg(i / 6 + 1)));
     }
 }
 

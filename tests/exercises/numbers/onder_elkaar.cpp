@@ -1,6 +1,10 @@
+#include "engine/uitlegscript.h"
 #include "exercises/numbers/numbers.h"
 #include "generatortest.h"
 #include "platform/palette.h"
+
+#include <algorithm>
+#include <cmath>
 
 using platform::paletteColor;
 using platform::PictureItem;
@@ -81,7 +85,9 @@ void TestOnderElkaar::wholeNumbers_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<int>("goedepositie");
-    QTest::addColumn<QList<double>>("x"); // the twelve numbers, addition by addition, top to bottom
+    // Each of the twelve numbers (addition by addition, top to bottom) shifted by whole digits:
+    // +1 one digit to the right, -1 to the left.
+    QTest::addColumn<QList<int>>("verschuiving");
     QTest::addColumn<QStringList>("script");
 
     QTest::newRow("A right, short number on top")
@@ -91,7 +97,7 @@ void TestOnderElkaar::wholeNumbers_data() {
                              trekVoor(4, 1, 1),
                              0.2f,
                              0.7f}
-        << 1 << QList<double>{1000, 700, 1000, 2200, 2050, 2200, 3400, 3100, 3250, 4750, 4300, 4450}
+        << 1 << QList<int>{0, 0, 0, 0, 1, 0, 0, 0, -1, 1, 0, -1}
         << QStringList{"PRINT_720_50_12_6_D", "PRINT_870_50_12_6_H", "PRINT_1030_50_12_6_T",
                        "PRINT_1190_50_12_6_E"};
     QTest::newRow("D right, short number at the bottom")
@@ -102,7 +108,7 @@ void TestOnderElkaar::wholeNumbers_data() {
                              0.7f,
                              0.2f,
                              0.5f}
-        << 4 << QList<double>{850, 700, 1000, 2200, 2050, 2200, 3400, 3100, 3250, 4600, 4300, 4600}
+        << 4 << QList<int>{-1, 0, 0, 0, 1, 0, 0, 0, -1, 0, 0, 0}
         << QStringList{"PRINT_4320_50_12_6_D", "PRINT_4470_50_12_6_H", "PRINT_4630_50_12_6_T",
                        "PRINT_4790_50_12_6_E"};
     QTest::newRow("B right, short number in the middle, equal numbers")
@@ -112,16 +118,29 @@ void TestOnderElkaar::wholeNumbers_data() {
                              trekVoor(4, 1, 2),
                              0.49f,
                              0.51f}
-        << 2 << QList<double>{1150, 1000, 1000, 2200, 2200, 2200, 3400, 3400, 3250, 4750, 4600, 4450}
+        << 2 << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, -1, 1, 0, -1}
         << QStringList{"PRINT_1920_50_12_6_D", "PRINT_2070_50_12_6_H", "PRINT_2230_50_12_6_T",
                        "PRINT_2390_50_12_6_E"};
+    // Our digits kern ("11" closes up): the ones end under the other units all the same.
+    QTest::newRow("C right, ones") << 2 << QList<float>{trekVoor(9990, 10, 1111),
+                                                        trekVoor(90, 10, 11),
+                                                        trekVoor(9990, 10, 4011),
+                                                        trekVoor(4, 1, 3),
+                                                        0.7f,
+                                                        0.2f}
+                                   << 3 << QList<int>{-1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1}
+                                   << QStringList{"PRINT_3120_50_12_6_D", "PRINT_3270_50_12_6_H",
+                                                  "PRINT_3430_50_12_6_T", "PRINT_3590_50_12_6_E"};
 }
 
+// In the right addition the units of the three numbers end under each other, within a pixel,
+// under the right end of the addition's column; in a wrong one a number is off by whole digits.
+// The explanation's letters stand over the right addition's columns.
 void TestOnderElkaar::wholeNumbers() {
     QFETCH(int, niveau);
     QFETCH(QList<float>, draws);
     QFETCH(int, goedepositie);
-    QFETCH(QList<double>, x);
+    QFETCH(QList<int>, verschuiving);
     QFETCH(QStringList, script);
 
     ScriptedRun run(draws, niveau);
@@ -135,14 +154,53 @@ void TestOnderElkaar::wholeNumbers() {
 
     const QList<Geprint> lijst = teksten(run.plaatje);
     QCOMPARE(lijst.size(), 13);
-    for (int i = 0; i < 12; ++i) {
-        QCOMPARE(lijst[i].plek, QPointF(x[i], 250 + 300 * (i % 3)));
-        QCOMPARE(lijst[i].tekst, lijst[i % 3].tekst);
-    }
-    lijnenEnLetters(run.plaatje, 14, "A             B              C              D");
     const PictureItem& eerste = run.plaatje.items().front();
-    QCOMPARE(eerste.fontSize, 15.0);
+    const double cijfer = platform::Picture::textMeasure(eerste.fontSize, false, false).width("0");
+    for (int n = 0; n < 4; ++n) {
+        const double R = 1300 + 1200 * n;
+        for (int rij = 0; rij < 3; ++rij) {
+            const int i = 3 * n + rij;
+            const PictureItem& item = run.plaatje.items()[static_cast<std::size_t>(i)];
+            QCOMPARE(item.text, lijst[rij].tekst);
+            QCOMPARE(item.p1.y(), 250.0 + 300 * rij);
+            // Where the units end, the number's shift undone.
+            const double eind = platform::Picture::textInk(item).right() - verschuiving[i] * cijfer;
+            QVERIFY2(eind <= R && eind >= R - 15 - 10,
+                     qPrintable(QStringLiteral("%1 of addition %2 ends at %3, its column at %4")
+                                    .arg(item.text)
+                                    .arg(n + 1)
+                                    .arg(eind + verschuiving[i] * cijfer)
+                                    .arg(R)));
+        }
+    }
+    // The right addition: its units end under each other within a pixel.
+    QList<double> eenheden;
+    for (int rij = 0; rij < 3; ++rij) {
+        const int i = 3 * (goedepositie - 1) + rij;
+        QCOMPARE(verschuiving[i], 0);
+        eenheden << platform::Picture::textInk(run.plaatje.items()[static_cast<std::size_t>(i)]).right();
+    }
+    const auto [links, rechts] = std::minmax_element(eenheden.begin(), eenheden.end());
+    QVERIFY2(*rechts - *links < 15,
+             qPrintable(QStringLiteral("units end %1 twips apart").arg(*rechts - *links)));
+    lijnenEnLetters(run.plaatje, 14, "A             B              C              D");
     QCOMPARE(eerste.color, paletteColor(1));
+
+    // D, H, T and E over the thousands, hundreds, tens and units: each letter's ink centred over
+    // its column within a pixel.
+    const double R = 1300 + 1200 * (goedepositie - 1);
+    platform::Picture uitleg;
+    QVERIFY(voerScriptUit(run.o.uitlegscript, uitleg));
+    QCOMPARE(uitleg.items().size(), std::size_t(4));
+    for (int k = 0; k < 4; ++k) {
+        const PictureItem& letter = uitleg.items()[static_cast<std::size_t>(3 - k)];
+        const double midden = R - (k + 0.5) * cijfer;
+        const double x = platform::Picture::textInk(letter).center().x();
+        QVERIFY2(
+            std::abs(x - midden) <= 15,
+            qPrintable(
+                QStringLiteral("%1 at %2, its column's middle at %3").arg(letter.text).arg(x).arg(midden)));
+    }
 }
 
 void TestOnderElkaar::wholeNumberTexts_data() {

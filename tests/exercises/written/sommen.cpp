@@ -87,8 +87,9 @@ void TestSommen::sums() {
     const int x = regel.section(QLatin1Char('_'), 1, 1).toInt();
     QCOMPARE(regel, script.arg(x));
     QVERIFY2(x >= plek, qPrintable(regel));
-    // The answer stands just behind the "=": clear of it, and no further than a blank when the
-    // "=" has pushed it from its place.
+    // The answer stands a word space behind the "=", as the other sums on one line keep it: at
+    // least a blank between their ink, and no more than the blank when the "=" has pushed it from
+    // its place.
     const platform::PictureItem& item = run.plaatje.items()[0];
     platform::PictureItem antwoord = item;
     antwoord.text = regel.section(QLatin1Char('_'), 5);
@@ -96,10 +97,11 @@ void TestSommen::sums() {
     antwoord.p1 = QPointF(x, regel.section(QLatin1Char('_'), 2, 2).toDouble());
     const double tussen =
         platform::Picture::textInk(antwoord).left() - platform::Picture::textInk(item).right();
-    QVERIFY2(tussen >= 15,
+    const double spatie = run.plaatje.textWidth(QStringLiteral(" "));
+    QVERIFY2(tussen >= spatie,
              qPrintable(QStringLiteral("%1: %2 twips behind the \"=\"").arg(regel).arg(tussen)));
     if (x > plek)
-        QVERIFY2(tussen <= run.plaatje.textWidth(QStringLiteral(" ")),
+        QVERIFY2(tussen < 2 * spatie,
                  qPrintable(QStringLiteral("%1: %2 twips behind the \"=\"").arg(regel).arg(tussen)));
 }
 
