@@ -76,8 +76,14 @@ void M_getallenlijn_03_03_click(Oefening& o) {
     pic.setFontSize(8);
     for (int i = 1; i <= 9; ++i)
         printOp(pic, 340 + 440 * i, 1350, getal(i));
+    // Each tenth's bar spans its denominator's ink: "10" is wider than the bar's 100 twips.
+    platform::PictureItem tien;
+    tien.text = QStringLiteral("10");
+    tien.fontSize = pic.fontSize();
+    const QRectF tienInkt = platform::Picture::textInk(tien, QPointF(290, 1600));
+    const double half = pic.drawWidth() * 15 / 2.0;
     for (int i = 1; i <= 9; ++i)
-        pic.lineStep(340 + 440 * i, 1570, 100, 0, geel);
+        pic.lineStep(tienInkt.left() + half + 440 * i, 1570, tienInkt.width() - 2 * half, 0, geel);
     for (int i = 1; i <= 9; ++i)
         printOp(pic, 290 + 440 * i, 1600, QStringLiteral("10"));
     pic.setFontSize(12);
@@ -107,7 +113,8 @@ void M_getallenlijn_03_03_click(Oefening& o) {
     pic.lineStep(100, 40, 500, 550, geel, platform::Box::Outline);
     pic.setFontSize(12);
     pic.setForeColor(geel);
-    printOp(pic, 200, 10, str(t));
+    // Low enough that the frame's top edge stays a pixel clear of the numerator.
+    printOp(pic, 200, 30, str(t));
     pic.lineStep(240, 300, 200, 0, geel);
     printOp(pic, 200, 300, str(n));
 

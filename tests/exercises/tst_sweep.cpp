@@ -111,18 +111,9 @@ const QMultiHash<QString, int> nogTeHerstellen{
     {QStringLiteral("M_aftrekken_03_14_click"), Lijn},
     {QStringLiteral("M_vereenvoudigen_03_14_click"), Lijn},
     {QStringLiteral("Z_delen_03_14_click"), Lijn},
-    // The deciding column's frame against its digits; the sums' units under each other.
-    {QStringLiteral("M_grootste_kleinste_11_01_click"), Lijn},
-    {QStringLiteral("B_onder_elkaar_11_01_click"), Lijn},
-    {QStringLiteral("B_onder_elkaar_11_01_click"), leesbaarheid::Kolom},
-    // The answer right against its "=".
-    {QStringLiteral("L_door_elkaar_12_02_click"), leesbaarheid::Spatie},
-    {QStringLiteral("L_haakjes_12_02_click"), leesbaarheid::Spatie},
     // The explanation's mixed number (BREUK1): its 200-twip bar is shorter than a two-digit
     // numerator or denominator.
     {QStringLiteral("Z_vermenigvuldigen_03_14_click"), Lijn},
-    // The tenths' bars are shorter than their "10"; the fraction's numerator touches its frame.
-    {QStringLiteral("M_getallenlijn_03_03_click"), Lijn},
 };
 
 // Column sums set out right, whose numbers' ink ends stand under each other within a pixel: the

@@ -169,10 +169,16 @@ void TestGetallenlijn::numberLineAndBoard() {
         QCOMPARE(teller.text, QString::number(i));
         QCOMPARE(teller.p1, QPointF(340 + 440 * i, 1350));
         QCOMPARE(teller.fontSize, 8.0);
-        QCOMPARE(items[20 + i].p1, QPointF(340 + 440 * i, 1570));
-        QCOMPARE(items[20 + i].p2, QPointF(440 + 440 * i, 1570));
+        // Each tenth's bar spans its "10", pen included, and no more than a pixel beyond.
+        const PictureItem& streep = items[20 + i];
+        QCOMPARE(streep.p1.y(), 1570.0);
+        QCOMPARE(streep.p2.y(), 1570.0);
         QCOMPARE(items[29 + i].text, QString("10"));
         QCOMPARE(items[29 + i].p1, QPointF(290 + 440 * i, 1600));
+        const QRectF tien = platform::Picture::textInk(items[29 + i], items[29 + i].p1);
+        const double pen = 15.0 * streep.drawWidth / 2;
+        QVERIFY(streep.p1.x() - pen <= tien.left() && streep.p2.x() + pen >= tien.right());
+        QVERIFY(streep.p1.x() - pen > tien.left() - 15 && streep.p2.x() + pen < tien.right() + 15);
     }
     QCOMPARE(items[39].text, QString("0"));
     QCOMPARE(items[39].p1, QPointF(320, 1360));
@@ -193,7 +199,7 @@ void TestGetallenlijn::numberLineAndBoard() {
     QCOMPARE(bord[1].color, geel);
     QCOMPARE(bord[1].p2, QPointF(600, 590));
     QCOMPARE(bord[2].text, QString(" 3"));
-    QCOMPARE(bord[2].p1, QPointF(200, 10));
+    QCOMPARE(bord[2].p1, QPointF(200, 30)); // a pixel clear of the frame's top edge
     QCOMPARE(bord[2].fontSize, 12.0);
     QCOMPARE(bord[3].p1, QPointF(240, 300));
     QCOMPARE(bord[3].p2, QPointF(440, 300));
