@@ -50,7 +50,7 @@ void aanvullen(Oefening& o) {
     pic.setDrawWidth(2);
     pic.setForeColor(geel);
     pic.setFontSize(20);
-    printOp(pic, 1000, 700, str(W));
+    printOp(pic, tekenen::voorStreep(pic, 1000, str(W), 1350), 700, str(W));
     pic.setFontSize(12);
     printOp(pic, 1400, 550, str(p));
     pic.lineStep(1350, 950, 350, 0, geel);

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
@@ -45,6 +46,8 @@ class TestAanvullen : public QObject {
     void hints();
     void niveauWraps_data();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepBoth();
 };
 
@@ -230,6 +233,24 @@ void TestAanvullen::niveauWraps() {
     QCOMPARE(run.o.niveau, 1);
     QCOMPARE(run.plaatje.texts().first(), QString(" 1"));
     QCOMPARE(run.o.antwoord1, QString(" 3"));
+}
+
+void TestAanvullen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    for (int W : {1, 4, 9})
+        QTest::newRow(qPrintable(QString("whole part %1").arg(W))) << draws(1, 5, 5, {3}, 1) << W;
+    QTest::newRow("two-digit denominator") << draws(9, 17, 17, {10}, 1) << 3;
+}
+
+void TestAanvullen::linesKeepClearOfTexts() {
+    // At 96 dpi the whole part a pixel from its bar read as joined to it ("9-").
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&M_aanvullen_1_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
 }
 
 void TestAanvullen::sweepBoth() {

@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -38,6 +38,8 @@ class TestAftrekken : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -183,6 +185,28 @@ void TestAftrekken::niveauWraps() {
     run.run(&M_aftrekken_03_14_click);
     QCOMPARE(run.o.niveau, 1);
     QCOMPARE(run.o.hulptekst2[4], QString("vereenvoudigen."));
+}
+
+void TestAftrekken::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("worked example") << voorbeeld() << 1;
+    QTest::newRow("widest whole parts: 17 - 8") << pass(17, 5, 6, 8, 2, 4) + voorbeeld().mid(6) << 2;
+    QTest::newRow("two-digit fractions")
+        << pass(12, 11, 15, 3, 2, 6) + QList<float>{omlaag, omlaag, omlaag, omlaag} << 1;
+    QTest::newRow("three-digit denominator: 126")
+        << pass(17, 11, 18, 8, 5, 14) + QList<float>{omlaag, omlaag, omlaag, omlaag} << 1;
+}
+
+void TestAftrekken::linesKeepClearOfTexts() {
+    // The whole parts stand a blank clear of their bars in the question, and in the explanation
+    // the first sign stands a blank after the first bar, where it read as part of it.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&M_aftrekken_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
 }
 
 void TestAftrekken::sweepAllVariants() {

@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "exercises/common/tekst.h"
 
@@ -54,6 +54,8 @@ class TestDelen : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -270,6 +272,35 @@ void TestDelen::niveauWraps() {
     run.run(&Z_delen_03_14_click);
     QCOMPARE(run.o.niveau, 1);
     QCOMPARE(run.o.hulptekst2[3], QString("een vermenigvuldiging wordt."));
+}
+
+void TestDelen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("seed"); // drawn as `oefening --seed` draws, in place of the draws
+    QTest::newRow("worked example") << voorbeeld(plus, min, 1) << 1 << 0;
+    QTest::newRow("struck three-digit numerator: 104/19")
+        << pass(5, 9, 19, 1, 1, 3) + QList<float>{plus, plus, trekVoor(4, 1, 1)} << 1 << 0;
+    QTest::newRow("results over 100") << pass(8, 4, 11, 3, 3, 5) + QList<float>{plus, plus, trekVoor(4, 1, 4)}
+                                      << 1 << 0;
+    QTest::newRow("seed 7001: struck 124") << QList<float>{} << 1 << 7001;
+}
+
+void TestDelen::linesKeepClearOfTexts() {
+    // A struck number of three digits stands 60 twips further left for its third digit: its
+    // stroke starts there too and crosses every digit.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    QFETCH(int, seed);
+    if (seed != 0) {
+        platform::SeededRandom random(static_cast<std::uint64_t>(seed));
+        controleerLijnen(&Z_delen_03_14_click, random, niveau, {paletteColor(12)});
+        return;
+    }
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&Z_delen_03_14_click, random, niveau, {paletteColor(12)});
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
 }
 
 void TestDelen::sweepAllVariants() {

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -31,6 +32,8 @@ class TestHelen : public QObject {
     void pictureVariant2();
     void comments();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -215,6 +218,26 @@ void TestHelen::niveauWraps() {
     run.run(&B_helen_03_03_click);
     QCOMPARE(run.o.niveau, 1);
     QCOMPARE(run.o.antwoord1, QString("11"));
+}
+
+void TestHelen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("1: answer 89") << variant1(9, laag, 9, hoog, laag) << 1;
+    QTest::newRow("1: answer 7") << variant1(2, laag, 3, hoog, hoog) << 1;
+    QTest::newRow("2: numerator 89") << variant2(9, laag, 9) + QList<float>{laag, hoog} << 2;
+    QTest::newRow("2: numerator 24") << variant2(5, laag, 4) + QList<float>{laag, hoog} << 2;
+}
+
+void TestHelen::linesKeepClearOfTexts() {
+    // An answer or numerator of two digits was wider than its bar; the whole part stands a blank
+    // clear of its bar.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&B_helen_03_03_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
 }
 
 void TestHelen::sweepAllVariants() {

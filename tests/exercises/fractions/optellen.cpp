@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -30,6 +30,8 @@ class TestOptellen : public QObject {
     void comments_data();
     void comments();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -211,6 +213,25 @@ void TestOptellen::niveauWraps() {
     run.run(&L_optellen_03_14_click);
     QCOMPARE(run.o.niveau, 1);
     QCOMPARE(run.o.fouttekst4[2], QString("Probeer het nog eens."));
+}
+
+void TestOptellen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("2 5/6 + 3 2/3") << pass(2, 5, 6, 3, 2, 3) << 1;
+    QTest::newRow("two-digit whole parts: 8 4/6 + 8 5/6") << pass(8, 4, 6, 8, 5, 6) << 2;
+    QTest::newRow("three-digit numerator: 10 108/70") << pass(2, 9, 10, 8, 9, 14) << 3;
+}
+
+void TestOptellen::linesKeepClearOfTexts() {
+    // A numerator of three digits beside a whole part of two stood right after it and reached
+    // past its bar: the fraction moves clear of the whole part and its bar spans its numbers.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&L_optellen_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
 }
 
 void TestOptellen::sweepAllVariants() {

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -31,6 +32,8 @@ class TestVereenvoudigen : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -214,6 +217,25 @@ void TestVereenvoudigen::niveauWraps() {
     run.run(&M_vereenvoudigen_03_14_click);
     QCOMPARE(run.o.niveau, 1);
     QCOMPARE(run.o.antwoord1, QString("4 en 3"));
+}
+
+void TestVereenvoudigen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    for (int w : {1, 3, 8})
+        for (int niveau : {1, 2})
+            QTest::newRow(qPrintable(QString("whole part %1, variant %2").arg(w).arg(niveau)))
+                << pass(6, 10, w) + QList<float>{plus, plus, plus} << niveau;
+}
+
+void TestVereenvoudigen::linesKeepClearOfTexts() {
+    // At 96 dpi the whole parts a pixel from their bars read as joined to them ("9-").
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&M_vereenvoudigen_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
 }
 
 void TestVereenvoudigen::sweepAllVariants() {
