@@ -151,7 +151,8 @@ double voorStreep(const platform::Picture& p, double plaats, const QString& heel
     item.italic = p.italic();
     item.text = heel;
     const double eind = platform::Picture::textInk(item, QPointF(plaats, 0)).right();
-    const double ruimte = platform::Picture::textMeasure(p.fontSize(), p.bold(), p.italic()).width(QStringLiteral(" "));
+    const double ruimte =
+        platform::Picture::textMeasure(p.fontSize(), p.bold(), p.italic()).width(QStringLiteral(" "));
     const double tot = streep - pixel * p.drawWidth() / 2 - ruimte;
     return eind > tot ? std::floor(plaats - (eind - tot)) : plaats;
 }

@@ -31,7 +31,8 @@ QString opDePunt(int r) {
 constexpr double antwoordMidden = 2700;
 
 int antwoordX(int r) {
-    return static_cast<int>(std::lround(antwoordMidden - platform::Picture::textMeasure(15, false, false).width(getal(r)) / 2));
+    return static_cast<int>(
+        std::lround(antwoordMidden - platform::Picture::textMeasure(15, false, false).width(getal(r)) / 2));
 }
 
 tekenen::Streep antwoordstreep(const platform::Picture& pic, const std::array<int, 4>& antwoorden) {

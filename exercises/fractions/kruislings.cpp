@@ -119,8 +119,10 @@ void tekenKandidaten(platform::Picture& pic, const std::array<Gemengd, 4>& kandi
         const Plaats& p = plaatsen[k - 1];
         const Gemengd& c = kandidaat[plaatsing::antwoordOp(goedepositie, k) - 1];
         const QColor kleur = platform::paletteColor(p.kleur);
-        const QString heel = tekst::getal(c.heel), teller = tekst::getal(c.teller), noemer = tekst::getal(c.noemer);
-        const double tx = p.x + 200 - 60 * (cijfers(c.teller) - 2), nx = p.x + 200 - 60 * (cijfers(c.noemer) - 2);
+        const QString heel = tekst::getal(c.heel), teller = tekst::getal(c.teller),
+                      noemer = tekst::getal(c.noemer);
+        const double tx = p.x + 200 - 60 * (cijfers(c.teller) - 2),
+                     nx = p.x + 200 - 60 * (cijfers(c.noemer) - 2);
         pic.setForeColor(kleur);
         pic.setFontSize(8.25);
         const tekenen::Streep streep = tekenen::over(pic, p.x + 200, p.x + 450, {{tx, teller}, {nx, noemer}});

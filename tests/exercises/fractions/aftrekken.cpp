@@ -56,9 +56,9 @@ void TestAftrekken::workedExample() {
                                                 "gemaakt, afgetrokken en vereenvoudigd.", " ",
                                                 "Welke streepbreuk moet op de", "stippeltjes staan?"}));
     QCOMPARE(regels(o.uitlegscript),
-             (QStringList{"BREUK1_200_1400_12_5_6", "BREUK1_1032_1400_4_1_2", "BREUK1_2054_1400_12_5_6",
-                          "BREUK1_2986_1400_4_3_6", "BREUK1_3993_1400_8_2_6", "BREUK1_4833_1400_8_1_3",
-                          "PRINT_799_1350_15_12_-             =             -             =             ="}));
+             (QStringList{"BREUK1_170_1400_12_5_6", "BREUK1_1008_1400_4_1_2", "BREUK1_2024_1400_12_5_6",
+                          "BREUK1_2961_1400_4_3_6", "BREUK1_3968_1400_8_2_6", "BREUK1_4812_1400_8_1_3",
+                          "PRINT_789_1350_15_12_-             =             -             =             ="}));
     QCOMPARE(regels(o.uitlegtekst),
              (QStringList{"Kijk hierboven...", "Maak van de noemers eerst 6, zodat je ze",
                           "makkelijk kunt aftrekken. Trek de helen van elkaar af,",
@@ -90,7 +90,7 @@ void TestAftrekken::wrongAnswers() {
     QVERIFY(!run.random.ranOut());
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(antwoorden(run.o), verwacht);
-    QCOMPARE(run.o.uitlegscript[6], QString("BREUK1_4833_1400_9_2_5"));
+    QCOMPARE(run.o.uitlegscript[6], QString("BREUK1_4814_1400_9_2_5"));
 }
 
 void TestAftrekken::redraws_data() {
@@ -120,7 +120,7 @@ void TestAftrekken::picture() {
     const platform::Picture& pic = run.plaatje;
     QCOMPARE(pic.backColor(), paletteColor(1));
     QCOMPARE(pic.texts(), (QStringList{" 12", " 5", " 6", "-", " 4", " 1", " 2", "=", " 8", ".."}));
-    const QList<QPointF> plaatsen{{260, 300},  {850, 150},  {850, 550},  {1600, 300}, {2200, 300},
+    const QList<QPointF> plaatsen{{137, 300},  {850, 150},  {850, 550},  {1600, 300}, {2102, 300},
                                   {2600, 150}, {2600, 550}, {3400, 300}, {4000, 300}, {4470, 300}};
     QList<QPointF> teksten, streepjes;
     for (const PictureItem& item : pic.items()) {
@@ -233,6 +233,9 @@ void TestAftrekken::sweepAllVariants() {
         }
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 6), script[6], o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&M_aftrekken_03_14_click, 2, opties);
 }

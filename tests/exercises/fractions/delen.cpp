@@ -146,7 +146,9 @@ void TestDelen::placesByColour() {
                       teller = verwacht.section(' ', 1).section('/', 0, 0), noemer = verwacht.section('/', 1);
         const double x = plaatsen[k].x, y = plaatsen[k].y;
         QCOMPARE(item[0].text, heel);
-        QCOMPARE(item[0].p1, QPointF(x, y));
+        // At its place, or a few twips left of it to stand a blank clear of its bar.
+        QCOMPARE(item[0].p1.y(), y);
+        QVERIFY2(item[0].p1.x() <= x && item[0].p1.x() > x - pixel, qPrintable(heel));
         QCOMPARE(item[0].fontSize, 12.0);
         QCOMPARE(item[1].text, teller);
         QCOMPARE(item[1].p1, QPointF(x + 260, y - 150));
@@ -226,8 +228,8 @@ void TestDelen::operation() {
     QCOMPARE(pic.backColor(), paletteColor(1));
     const auto& items = pic.items();
     const QStringList teksten{" 5", " 3", "", " 4", ":", " 1", " 9", "", " 10", "= ...."};
-    const QList<QPointF> plaatsen{{150, 300},  {550, 150},  {550, 530},  {550, 550},  {1200, 300},
-                                  {1700, 300}, {2100, 150}, {2100, 530}, {2000, 550}, {2800, 300}};
+    const QList<QPointF> plaatsen{{107, 300},  {550, 150},  {550, 530},  {550, 550},  {1200, 300},
+                                  {1659, 300}, {2100, 150}, {2100, 530}, {2000, 550}, {2800, 300}};
     const double groottes[] = {20, 15, 0, 15, 20, 20, 15, 0, 15, 20};
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(items[i].color, paletteColor(14));
@@ -281,8 +283,8 @@ void TestDelen::linesKeepClearOfTexts_data() {
     QTest::newRow("worked example") << voorbeeld(plus, min, 1) << 1 << 0;
     QTest::newRow("struck three-digit numerator: 104/19")
         << pass(5, 9, 19, 1, 1, 3) + QList<float>{plus, plus, trekVoor(4, 1, 1)} << 1 << 0;
-    QTest::newRow("results over 100") << pass(8, 4, 11, 3, 3, 5) + QList<float>{plus, plus, trekVoor(4, 1, 4)}
-                                      << 1 << 0;
+    QTest::newRow("results over 100")
+        << pass(8, 4, 11, 3, 3, 5) + QList<float>{plus, plus, trekVoor(4, 1, 4)} << 1 << 0;
     QTest::newRow("seed 7001: struck 124") << QList<float>{} << 1 << 7001;
 }
 
@@ -324,6 +326,9 @@ void TestDelen::sweepAllVariants() {
         QCOMPARE(teksten[9 + 3 * (k - 1)], QString::number(R));
         QCOMPARE(teksten[10 + 3 * (k - 1)], QString::number(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o, {paletteColor(12)});
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&Z_delen_03_14_click, 2, opties);
 }

@@ -1,5 +1,5 @@
-#include "generatortest.h"
 #include "inkt.h"
+#include "generatortest.h"
 
 #include "platform/palette.h"
 
@@ -81,7 +81,8 @@ void TestInkt::lineRules_data() {
         tekenen::printOp(p, 1000, 1000, QStringLiteral("8"));
         const QRectF inkt = platform::Picture::textInk(p.items().back());
         p.setDrawWidth(1);
-        p.line(inkt.right() + 8, inkt.bottom() + 10, inkt.right() + 300, inkt.bottom() + 10, paletteColor(14));
+        p.line(inkt.right() + 8, inkt.bottom() + 10, inkt.right() + 300, inkt.bottom() + 10,
+               paletteColor(14));
     }} << "text at a line's corner";
 }
 

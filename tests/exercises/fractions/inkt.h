@@ -27,9 +27,8 @@ struct Strook {
 // Where a line or box puts paint, its pen included: a line's round caps reach half the pen
 // beyond its ends, a box's pen half the pen beyond its edges.
 inline QRectF lijnVlak(const platform::PictureItem& item) {
-    const bool binnen =
-        item.kind == platform::PictureItem::Kind::Box &&
-        (item.drawStyle == platform::InsideSolid || item.drawStyle == platform::Transparent);
+    const bool binnen = item.kind == platform::PictureItem::Kind::Box &&
+                        (item.drawStyle == platform::InsideSolid || item.drawStyle == platform::Transparent);
     const double pen = binnen ? pixel / 2 : pixel * item.drawWidth / 2;
     return QRectF(item.p1, item.p2).normalized().adjusted(-pen, -pen, pen, pen);
 }
@@ -41,7 +40,8 @@ inline Strook inkt(const platform::Picture& p) {
         QRectF r;
         if (item.kind == platform::PictureItem::Kind::Text)
             r = platform::Picture::textInk(item);
-        else if (item.kind == platform::PictureItem::Kind::Line || item.kind == platform::PictureItem::Kind::Box)
+        else if (item.kind == platform::PictureItem::Kind::Line ||
+                 item.kind == platform::PictureItem::Kind::Box)
             r = lijnVlak(item);
         if (r.isNull()) continue;
         s.links = std::min(s.links, r.left());
@@ -149,7 +149,8 @@ struct Zichtbaar {
 // The words of a text item (runs of characters without blanks), each as a text item of its own
 // where it stands: a row of signs is a sign here, a sign there, and a bar may pass between them.
 inline std::vector<platform::PictureItem> woorden(const platform::PictureItem& tekst) {
-    platform::Picture::TextMeasure& maat = platform::Picture::textMeasure(tekst.fontSize, tekst.bold, tekst.italic);
+    platform::Picture::TextMeasure& maat =
+        platform::Picture::textMeasure(tekst.fontSize, tekst.bold, tekst.italic);
     std::vector<platform::PictureItem> uit;
     for (qsizetype i = 0; i < tekst.text.size();) {
         if (tekst.text[i] == QLatin1Char(' ')) {
@@ -179,7 +180,8 @@ inline Zichtbaar zichtbaar(const platform::Picture& p) {
             std::erase_if(z.teksten, [&](const platform::PictureItem& t) {
                 return weg.contains(platform::Picture::textInk(t));
             });
-            std::erase_if(z.lijnen, [&](const platform::PictureItem& l) { return weg.contains(lijnVlak(l)); });
+            std::erase_if(z.lijnen,
+                          [&](const platform::PictureItem& l) { return weg.contains(lijnVlak(l)); });
         } else if (item.kind == platform::PictureItem::Kind::Text) {
             for (const platform::PictureItem& woord : woorden(item))
                 if (!platform::Picture::textInk(woord).isEmpty()) z.teksten.push_back(woord);
@@ -202,7 +204,8 @@ struct Lijnregels {
 // How much room a text beside a line at its height keeps: the width of a blank of its own font,
 // so that a whole part or a sign reads as apart from a bar.
 inline double blank(const platform::PictureItem& tekst) {
-    return platform::Picture::textMeasure(tekst.fontSize, tekst.bold, tekst.italic).width(QStringLiteral(" "));
+    return platform::Picture::textMeasure(tekst.fontSize, tekst.bold, tekst.italic)
+        .width(QStringLiteral(" "));
 }
 
 // Every way the picture's lines meet its texts against the rules, one message each:
@@ -261,7 +264,8 @@ inline QStringList lijnfoutenVraagEnUitleg(const Oefening& o, const Lijnregels& 
 
 // Runs a generator once and checks its question picture, and the picture after its explanation
 // is drawn over it, against the line rules.
-inline void controleerLijnen(Generator g, platform::Random& random, int niveau, const Lijnregels& regels = {}) {
+inline void controleerLijnen(Generator g, platform::Random& random, int niveau,
+                             const Lijnregels& regels = {}) {
     platform::Picture plaatje;
     Oefening o(random, plaatje);
     prepareExercise(o);

@@ -139,14 +139,14 @@ void TestVereenvoudigen::picture_data() {
     QTest::addColumn<QList<QPointF>>("plaatsen");
     QTest::addColumn<QList<int>>("kleuren");
     QTest::newRow("1") << 1 << QStringList{" 3", " 10", " 6", "=", " 4", "..", " 6", "=", " 4", " 2", ".."}
-                       << QList<QPointF>{{450, 800},  {750, 650},  {850, 1050},  {1600, 800},
-                                         {2200, 800}, {2650, 650}, {2600, 1050}, {3400, 800},
-                                         {4000, 800}, {4400, 650}, {4450, 1050}}
+                       << QList<QPointF>{{357, 800},  {750, 650},  {850, 1050},  {1600, 800},
+                                         {2102, 800}, {2650, 650}, {2600, 1050}, {3400, 800},
+                                         {3902, 800}, {4400, 650}, {4450, 1050}}
                        << QList<int>{14, 14, 14, 14, 14, 12, 14, 14, 14, 14, 15};
     QTest::newRow("2") << 2 << QStringList{" 3", " 10", " 6", "=", " 4", " 4", "..", "=", " 4", "..", " 3"}
-                       << QList<QPointF>{{450, 800},  {750, 650},  {850, 1050},  {1600, 800},
-                                         {2200, 800}, {2600, 650}, {2650, 1050}, {3400, 800},
-                                         {4000, 800}, {4450, 650}, {4400, 1050}}
+                       << QList<QPointF>{{357, 800},  {750, 650},  {850, 1050},  {1600, 800},
+                                         {2102, 800}, {2600, 650}, {2650, 1050}, {3400, 800},
+                                         {3902, 800}, {4450, 650}, {4400, 1050}}
                        << QList<int>{14, 14, 14, 14, 14, 14, 12, 14, 14, 15, 14};
 }
 
@@ -250,6 +250,9 @@ void TestVereenvoudigen::sweepAllVariants() {
         QVERIFY(QList<int>({6, 8, 9, 10, 12, 14, 15, 16, 18}).contains(n));
         QCOMPARE(o.antwoord1,
                  variant == 1 ? QString("%1 en %2").arg(r).arg(q) : QString("%1 en %2").arg(n).arg(p));
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&M_vereenvoudigen_03_14_click, 2, opties);
 }

@@ -219,6 +219,9 @@ void TestVermenigvuldigen::sweepAllVariants() {
         QCOMPARE(teksten[8 + 3 * (k - 1)] + " " + teksten[9 + 3 * (k - 1)] + "/" + teksten[10 + 3 * (k - 1)],
                  QString("%1 %2/%3").arg(W).arg(R).arg(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o, {platform::paletteColor(12)});
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&Z_vermenigvuldigen_03_14_click, 2, opties);
 }
