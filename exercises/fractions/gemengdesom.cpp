@@ -71,10 +71,12 @@ Uitleg plaatsen(double breedte, int rijX, const QString& tekens, int xEerste,
         teken.push_back({begin, begin + maat.width(tekens.mid(i, 1))});
     }
     std::vector<double> x(getallen.size(), xEerste);
+    std::vector<tekenen::Strook> strook;
+    for (const Gemengd& g : getallen)
+        strook.push_back(tekenen::gemengdGetalStrook(g.heel, g.teller, g.noemer, dikte));
     double rechts = 0;
     for (std::size_t i = 1; i < getallen.size() && i <= teken.size(); ++i) {
-        const Gemengd& g = getallen[i];
-        const tekenen::Strook s = tekenen::gemengdGetalStrook(g.heel, g.teller, g.noemer, dikte);
+        const tekenen::Strook& s = strook[i];
         const double links = i < teken.size()
                                  ? (teken[i - 1].eind + teken[i].begin - (s.rechts - s.links)) / 2
                                  : teken[i - 1].eind + blank;
@@ -82,14 +84,20 @@ Uitleg plaatsen(double breedte, int rijX, const QString& tekens, int xEerste,
         rechts = x[i] + s.rechts;
     }
     const int over = std::max(0, static_cast<int>(std::ceil(rechts + blank - breedte)));
-    // The first number ends a blank before the first sign: a sign closer to its bar reads as part
-    // of it.
-    const Gemengd& g = getallen.front();
-    const double eerste = teken.front().begin - over - blank -
-                          tekenen::gemengdGetalStrook(g.heel, g.teller, g.noemer, dikte).rechts;
+    // The first sign stands as far after the first number as the second number stands after it,
+    // so that it reads as a sign between them and not as part of the first number's bar; at the
+    // least a blank, and the first number stays a blank inside the picture where it can.
+    double eerste = xEerste;
+    if (!teken.empty()) {
+        const double ruimte = x.size() > 1 ? std::max(blank, x[1] + strook[1].links - teken[0].eind) : blank;
+        const double begin = teken[0].begin - over;
+        eerste = std::min(eerste, std::max(begin - ruimte, blank - strook[0].links + strook[0].rechts) -
+                                      strook[0].rechts);
+        eerste = std::min(eerste, begin - blank - strook[0].rechts);
+    }
     Uitleg u{rijX - over, {}};
     for (std::size_t i = 0; i < x.size(); ++i)
-        u.x.push_back(i == 0 ? std::min(xEerste, static_cast<int>(std::floor(eerste)))
+        u.x.push_back(i == 0 ? static_cast<int>(std::floor(eerste))
                              : static_cast<int>(std::lround(x[i])) - over);
     return u;
 }

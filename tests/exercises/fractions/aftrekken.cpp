@@ -56,7 +56,7 @@ void TestAftrekken::workedExample() {
                                                 "gemaakt, afgetrokken en vereenvoudigd.", " ",
                                                 "Welke streepbreuk moet op de", "stippeltjes staan?"}));
     QCOMPARE(regels(o.uitlegscript),
-             (QStringList{"BREUK1_170_1400_12_5_6", "BREUK1_1008_1400_4_1_2", "BREUK1_2024_1400_12_5_6",
+             (QStringList{"BREUK1_48_1400_12_5_6", "BREUK1_1008_1400_4_1_2", "BREUK1_2024_1400_12_5_6",
                           "BREUK1_2961_1400_4_3_6", "BREUK1_3968_1400_8_2_6", "BREUK1_4812_1400_8_1_3",
                           "PRINT_789_1350_15_12_-             =             -             =             ="}));
     QCOMPARE(regels(o.uitlegtekst),
