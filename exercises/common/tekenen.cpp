@@ -101,8 +101,8 @@ GemengdGetal plaatsen(double heel, double teller, double noemer, int pen) {
     g.tellerInkt = inkt(8.25, g.teller, g.t);
     g.noemerInkt = inkt(8.25, g.noemer, g.n);
     const double bar = 330 + 50 * (lh - 2);
-    g.van = std::min({bar, g.tellerInkt.left(), g.noemerInkt.left()});
-    g.tot = std::max({bar + 200, g.tellerInkt.right(), g.noemerInkt.right()});
+    g.van = std::min({bar, std::floor(g.tellerInkt.left()), std::floor(g.noemerInkt.left())});
+    g.tot = std::max({bar + 200, std::ceil(g.tellerInkt.right()), std::ceil(g.noemerInkt.right())});
     if (!g.heelInkt.isNull()) {
         const double links = std::min({g.van - pixel * pen / 2, g.tellerInkt.left(), g.noemerInkt.left()});
         const double schuif = std::max(0.0, std::ceil(g.heelInkt.right() + blank(12) - links));

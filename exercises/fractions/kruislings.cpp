@@ -121,13 +121,18 @@ void tekenKandidaten(platform::Picture& pic, const std::array<Gemengd, 4>& kandi
         const QColor kleur = platform::paletteColor(p.kleur);
         const QString heel = tekst::getal(c.heel), teller = tekst::getal(c.teller),
                       noemer = tekst::getal(c.noemer);
-        const double tx = p.x + 200 - 60 * (cijfers(c.teller) - 2),
-                     nx = p.x + 200 - 60 * (cijfers(c.noemer) - 2);
+        double tx = p.x + 200 - 60 * (cijfers(c.teller) - 2), nx = p.x + 200 - 60 * (cijfers(c.noemer) - 2);
         pic.setForeColor(kleur);
         pic.setFontSize(8.25);
-        const tekenen::Streep streep = tekenen::over(pic, p.x + 200, p.x + 450, {{tx, teller}, {nx, noemer}});
+        tekenen::Streep streep = tekenen::over(pic, p.x + 200, p.x + 450, {{tx, teller}, {nx, noemer}});
         pic.setFontSize(12);
-        printOp(pic, tekenen::voorStreep(pic, p.x, heel, streep.van), p.y, heel);
+        // The fraction moves right, not the whole part left: the explanation paints over
+        // everything from x 3000 on, where the fourth result's whole part starts.
+        const double schuif = p.x - tekenen::voorStreep(pic, p.x, heel, streep.van);
+        tx += schuif;
+        nx += schuif;
+        streep = {streep.van + schuif, streep.tot + schuif};
+        printOp(pic, p.x, p.y, heel);
         pic.setFontSize(8.25);
         printOp(pic, tx, p.y - 150, teller);
         pic.line(streep.van, p.y + 100, streep.tot, p.y + 100, kleur);

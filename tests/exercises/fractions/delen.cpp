@@ -146,18 +146,20 @@ void TestDelen::placesByColour() {
                       teller = verwacht.section(' ', 1).section('/', 0, 0), noemer = verwacht.section('/', 1);
         const double x = plaatsen[k].x, y = plaatsen[k].y;
         QCOMPARE(item[0].text, heel);
-        // At its place, or a few twips left of it to stand a blank clear of its bar.
-        QCOMPARE(item[0].p1.y(), y);
-        QVERIFY2(item[0].p1.x() <= x && item[0].p1.x() > x - pixel, qPrintable(heel));
+        QCOMPARE(item[0].p1, QPointF(x, y));
         QCOMPARE(item[0].fontSize, 12.0);
+        // The fraction at its place, or a few twips right of it to stand a blank clear of the
+        // whole part.
+        const double d = item[2].p1.x() - (x + 200);
+        QVERIFY2(d >= 0 && d < pixel, qPrintable(verwacht));
         QCOMPARE(item[1].text, teller);
-        QCOMPARE(item[1].p1, QPointF(x + 260, y - 150));
+        QCOMPARE(item[1].p1, QPointF(x + 260 + d, y - 150));
         QCOMPARE(item[1].fontSize, 8.25);
         QCOMPARE(item[2].kind, PictureItem::Kind::Line);
-        QCOMPARE(item[2].p1, QPointF(x + 200, y + 100));
-        QCOMPARE(item[2].p2, QPointF(x + 450, y + 100));
+        QCOMPARE(item[2].p1, QPointF(x + 200 + d, y + 100));
+        QCOMPARE(item[2].p2, QPointF(x + 450 + d, y + 100));
         QCOMPARE(item[3].text, noemer);
-        QCOMPARE(item[3].p1, QPointF(x + 260, y + 150));
+        QCOMPARE(item[3].p1, QPointF(x + 260 + d, y + 150));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(item[i].color, kleur);
     }
@@ -176,10 +178,13 @@ void TestDelen::threeDigitDenominator() {
     QCOMPARE(items[10].text, QString("3"));
     QCOMPARE(items[11].text, QString("33"));
     QCOMPARE(items[13].text, QString("100"));
-    QCOMPARE(items[13].p1, QPointF(4500 + 140, 350));
+    // A denominator of three digits stands 60 twips left of one of two, under its numerator.
+    QCOMPARE(items[13].p1, items[11].p1 + QPointF(-60, 300));
     QCOMPARE(items[22].text, QString("2"));
+    // The explanation paints over everything from x 3000 on: the whole part keeps its place.
+    QCOMPARE(items[22].p1, QPointF(3000, 1700));
     QCOMPARE(items[25].text, QString("99"));
-    QCOMPARE(items[25].p1, QPointF(3000 + 200, 1850));
+    QCOMPARE(items[25].p1, items[23].p1 + QPointF(0, 300)); // two digits under two
 }
 
 void TestDelen::barsStandOverTheirNumbers_data() {
