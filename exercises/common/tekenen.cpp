@@ -61,43 +61,109 @@ int cijfers(int v) {
 
 namespace {
 
-// Where the numerator starts, from x: shifted left by its digits over the bar, but never into the
-// whole part's top right corner (a numerator of three digits beside a whole part reached it).
-double tellerVanaf(double heel, const QString& h, const QString& t) {
-    const double lh = h.size();
-    const double x = 300 - 60 * (static_cast<double>(t.size()) - 2) + 50 * (lh - 2);
-    if (heel == 0) return x;
-    return std::max(x, -80 * (lh - 2) + platform::Picture::textMeasure(12, false, false).width(h));
+// At 96 dpi, 15 twips to the pixel.
+constexpr double pixel = 15;
+
+// The ink of a text printed at x (at height 0) in the given font size.
+QRectF inkt(double grootte, double x, const QString& tekst) {
+    platform::PictureItem item;
+    item.kind = platform::PictureItem::Kind::Text;
+    item.fontSize = grootte;
+    item.text = tekst;
+    return platform::Picture::textInk(item, QPointF(x, 0));
+}
+
+double blank(double grootte) {
+    return platform::Picture::textMeasure(grootte, false, false).width(QStringLiteral(" "));
+}
+
+// Where the pieces of a mixed number go, from its x: the places the layout gives for its digits,
+// then the bar stretched over the numbers' ink and the fraction moved right as far as it must
+// to stand a blank clear of the whole part.
+struct GemengdGetal {
+    QString h, t, n;
+    double heel, teller, noemer; // where the texts start
+    double van, tot;             // the bar
+    QRectF heelInkt, tellerInkt, noemerInkt;
+};
+
+GemengdGetal plaatsen(double heel, double teller, double noemer, int pen) {
+    GemengdGetal g;
+    g.h = heel != 0 ? tekst::getal(heel) : QString();
+    g.t = tekst::getal(teller);
+    g.n = tekst::getal(noemer);
+    // A whole part 0 is left out, its fraction standing where that of one digit stands.
+    const double lh = heel != 0 ? g.h.size() : 1, lt = g.t.size(), ln = g.n.size();
+    g.heel = -80 * (lh - 2);
+    g.teller = 300 - 60 * (lt - 2) + 50 * (lh - 2);
+    g.noemer = 300 - 60 * (ln - 2) + 50 * (lh - 2);
+    g.heelInkt = g.h.isEmpty() ? QRectF() : inkt(12, g.heel, g.h);
+    g.tellerInkt = inkt(8.25, g.teller, g.t);
+    g.noemerInkt = inkt(8.25, g.noemer, g.n);
+    const double bar = 330 + 50 * (lh - 2);
+    g.van = std::min({bar, std::floor(g.tellerInkt.left()), std::floor(g.noemerInkt.left())});
+    g.tot = std::max({bar + 200, std::ceil(g.tellerInkt.right()), std::ceil(g.noemerInkt.right())});
+    if (!g.heelInkt.isNull()) {
+        const double links = std::min({g.van - pixel * pen / 2, g.tellerInkt.left(), g.noemerInkt.left()});
+        const double schuif = std::max(0.0, std::ceil(g.heelInkt.right() + blank(12) - links));
+        g.teller += schuif;
+        g.noemer += schuif;
+        g.van += schuif;
+        g.tot += schuif;
+        g.tellerInkt.translate(schuif, 0);
+        g.noemerInkt.translate(schuif, 0);
+    }
+    return g;
 }
 
 } // namespace
 
 void gemengdGetal(platform::Picture& p, double x, double y, double heel, double teller, double noemer) {
-    const QString h = tekst::getal(heel), t = tekst::getal(teller), n = tekst::getal(noemer);
-    const double lh = h.size(), ln = n.size();
+    const GemengdGetal g = plaatsen(heel, teller, noemer, p.drawWidth());
     const QColor wit = platform::paletteColor(15);
     p.setForeColor(wit);
     p.setFontSize(12);
-    p.setCurrent(x - 80 * (lh - 2), y - 50);
-    if (heel != 0) p.print(h);
+    p.setCurrent(x + g.heel, y - 50);
+    if (heel != 0) p.print(g.h);
     p.setFontSize(8.25);
-    printOp(p, x + tellerVanaf(heel, h, t), y - 150, t);
-    const double bx = x + 330 + 50 * (lh - 2), by = y + 100;
-    p.line(bx, by, bx + 200, by + 1, wit);
-    printOp(p, x + 300 - 60 * (ln - 2) + 50 * (lh - 2), y + 150, n);
+    printOp(p, x + g.teller, y - 150, g.t);
+    p.line(x + g.van, y + 100, x + g.tot, y + 101, wit);
+    printOp(p, x + g.noemer, y + 150, g.n);
 }
 
-Strook gemengdGetalStrook(double heel, double teller, double noemer) {
-    const QString h = tekst::getal(heel), t = tekst::getal(teller), n = tekst::getal(noemer);
-    const double lh = h.size(), ln = n.size();
-    auto& klein = platform::Picture::textMeasure(8.25, false, false);
-    const double tx = tellerVanaf(heel, h, t), nx = 300 - 60 * (ln - 2) + 50 * (lh - 2);
-    const double bx = 330 + 50 * (lh - 2);
-    Strook s{std::min({tx, nx, bx}), std::max({tx + klein.width(t), nx + klein.width(n), bx + 200})};
-    if (heel != 0) {
-        const double hx = -80 * (lh - 2);
-        s.links = std::min(s.links, hx);
-        s.rechts = std::max(s.rechts, hx + platform::Picture::textMeasure(12, false, false).width(h));
+Strook gemengdGetalStrook(double heel, double teller, double noemer, int pen) {
+    const GemengdGetal g = plaatsen(heel, teller, noemer, pen);
+    const double halvePen = pixel * pen / 2;
+    Strook s{std::min({g.tellerInkt.left(), g.noemerInkt.left(), g.van - halvePen}),
+             std::max({g.tellerInkt.right(), g.noemerInkt.right(), g.tot + halvePen})};
+    if (!g.heelInkt.isNull()) {
+        s.links = std::min(s.links, g.heelInkt.left());
+        s.rechts = std::max(s.rechts, g.heelInkt.right());
+    }
+    return s;
+}
+
+double voorStreep(const platform::Picture& p, double plaats, const QString& heel, double streep) {
+    platform::PictureItem item;
+    item.kind = platform::PictureItem::Kind::Text;
+    item.fontSize = p.fontSize();
+    item.bold = p.bold();
+    item.italic = p.italic();
+    item.text = heel;
+    const double eind = platform::Picture::textInk(item, QPointF(plaats, 0)).right();
+    const double ruimte =
+        platform::Picture::textMeasure(p.fontSize(), p.bold(), p.italic()).width(QStringLiteral(" "));
+    const double tot = streep - pixel * p.drawWidth() / 2 - ruimte;
+    return eind > tot ? std::floor(plaats - (eind - tot)) : plaats;
+}
+
+Streep over(const platform::Picture& p, double van, double tot, std::initializer_list<Geplaatst> getallen) {
+    Streep s{van, tot};
+    for (const Geplaatst& g : getallen) {
+        const QRectF r = inkt(p.fontSize(), g.x, g.tekst);
+        if (r.isNull()) continue;
+        s.van = std::min(s.van, std::floor(r.left()));
+        s.tot = std::max(s.tot, std::ceil(r.right()));
     }
     return s;
 }

@@ -14,8 +14,9 @@ void printOp(platform::Picture& p, double x, double y, const QString& tekst, boo
 
 // A mixed number in white as the explanations draw it: the whole part (left out when 0) at
 // size 12, the numerator and denominator at size 8.25 around a bar 200 twips long, all shifted
-// by the number of digits of each part; a long numerator keeps clear of the whole part.
-// Leaves the colour white and the size 8.25.
+// by the number of digits of each part. Measured in the picture's font, the bar reaches across
+// the ink of both numbers, and the fraction keeps a blank clear of the whole part. Leaves the
+// colour white and the size 8.25.
 void gemengdGetal(platform::Picture& p, double x, double y, double heel, double teller, double noemer);
 
 // A line of text on a board: its top-left corner and what it says.
@@ -44,10 +45,28 @@ int achter(int plaats, double eind);
 // which printed numbers are shifted.
 int cijfers(int v);
 // How far a mixed number drawn by gemengdGetal at x reaches left and right of x, measured in the
-// picture's font (whole part, numerator, bar and denominator together).
+// picture's font (the ink of the whole part, numerator and denominator, and the bar drawn in the
+// draw width given, in pixels).
 struct Strook {
     double links, rechts;
 };
-Strook gemengdGetalStrook(double heel, double teller, double noemer);
+Strook gemengdGetalStrook(double heel, double teller, double noemer, int pen = 1);
+
+// Where a whole part printed at plaats in the picture's font goes so that its ink ends at least a
+// blank of that font before a fraction bar that starts at streep, drawn in the picture's draw
+// width: at its own place, or as far left as that asks. At 96 dpi a whole part a pixel from its
+// bar reads as joined to it ("9-").
+double voorStreep(const platform::Picture& p, double plaats, const QString& heel, double streep);
+
+// A fraction bar from van to tot, stretched where the numbers printed over and under it in the
+// picture's font (each at its x) have more ink than the bar is long.
+struct Streep {
+    double van, tot;
+};
+struct Geplaatst {
+    double x;
+    QString tekst;
+};
+Streep over(const platform::Picture& p, double van, double tot, std::initializer_list<Geplaatst> getallen);
 
 } // namespace tekenen

@@ -15,6 +15,12 @@ using tekst::str;
 
 namespace {
 
+// Where the explanation writes the answer over the dots: one digit at 2490, each further digit 80
+// twips further left (answers reach three digits).
+int antwoordX(int antwoord) {
+    return 2490 - 80 * (cijfers(antwoord) - 1);
+}
+
 // Both titles give this one exercise: W p/q - ../q = s/q, with W the variant.
 void aanvullen(Oefening& o) {
     const int W = o.variant(9);
@@ -50,7 +56,7 @@ void aanvullen(Oefening& o) {
     pic.setDrawWidth(2);
     pic.setForeColor(geel);
     pic.setFontSize(20);
-    printOp(pic, 1000, 700, str(W));
+    printOp(pic, tekenen::voorStreep(pic, 1000, str(W), 1350), 700, str(W));
     pic.setFontSize(12);
     printOp(pic, 1400, 550, str(p));
     pic.lineStep(1350, 950, 350, 0, geel);
@@ -59,7 +65,14 @@ void aanvullen(Oefening& o) {
     printOp(pic, 2000, 700, QStringLiteral("-"));
     printOp(pic, 2450, 450, QStringLiteral(".."));
     pic.setFontSize(12);
-    pic.lineStep(2350, 950, 350, 0, geel);
+    // The bar reaches across each of the four answers where the explanation would write it, so
+    // that its length tells nothing of the right one.
+    const auto antwoord = [&](int i) {
+        return tekenen::Geplaatst{static_cast<double>(antwoordX(R - g + i)), getal(R - g + i)};
+    };
+    const tekenen::Streep streep =
+        tekenen::over(pic, 2350, 2700, {antwoord(1), antwoord(2), antwoord(3), antwoord(4)});
+    pic.line(streep.van, 950, streep.tot, 950, geel);
     noemer(2400);
     pic.setFontSize(20);
     printOp(pic, 3000, 700, QStringLiteral("="));
@@ -75,9 +88,8 @@ void aanvullen(Oefening& o) {
                      "moet je er " + breuk(R, q) + " van aftrekken.",
                      "Op de stippeltjes moet dus het getal " + getal(R) + " staan."};
 
-    // One digit at 2490, each further digit 80 twips further left (answers reach three digits).
     o.uitlegscript = {QStringLiteral("PRINT_2450_450_1_20_.."),
-                      breuken::print(2490 - 80 * (cijfers(R) - 1), 550, 12, 12, getal(R))};
+                      breuken::print(antwoordX(R), 550, 12, 12, getal(R))};
 
     const QString een = tekst::een();
     o.hulptekst1 = {"Eerste stap: maak van die " + getal(W) + " een breuk..."};

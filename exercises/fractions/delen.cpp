@@ -44,10 +44,10 @@ void Z_delen_03_14_click(Oefening& o) {
                       kruislings::tellersNoemers(k, 1650, {b1, b2, b1, a.P2, a.M}),
                       "PRINT_520_1350_15_15_" + rij};
     if (a.g1 > 1) {
-        o.uitlegscript[6] = kruislings::doorstrepen(k.x[2], 1350, kolomX(k.x[2], a.P1), 1050, a.p1);
-        o.uitlegscript[7] = kruislings::doorstrepen(k.x[3], 1750, kolomX(k.x[3], a.P2), 1850, a.q2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[2], 1350, a.P1, kolomX(k.x[2], a.P1), 1050, a.p1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[3], 1750, a.P2, kolomX(k.x[3], a.P2), 1850, a.q2);
     } else {
-        o.uitlegscript[6] = kruislings::doorstrepen(k.x[2], 1750, kolomX(k.x[2], b1), 1850, a.q1);
-        o.uitlegscript[7] = kruislings::doorstrepen(k.x[3], 1350, kolomX(k.x[3], b2), 1050, a.p2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[2], 1750, b1, kolomX(k.x[2], b1), 1850, a.q1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[3], 1350, b2, kolomX(k.x[3], b2), 1050, a.p2);
     }
 }

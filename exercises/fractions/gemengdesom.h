@@ -37,7 +37,9 @@ void tekenSom(platform::Picture& pic, const Opmaak& opmaak, const Gemengd& een, 
 // between them. Places the numbers so that each sign stands between the two it joins, measured in
 // the picture's font: the first number keeps xEerste, each further one is centred between the
 // signs on either side of it, the last stands a blank after the last sign. When the last would
-// leave the picture (breedte), the row and every number after the first move left together.
+// leave the picture (breedte), the row and every number after the first move left together. The
+// first number ends as far before the first sign as the second starts after it, a blank at the
+// least, and keeps xEerste where that leaves room enough.
 struct Uitleg {
     int rijX;
     std::vector<int> x;

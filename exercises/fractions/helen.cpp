@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using platform::paletteColor;
 using tekenen::printOp;
@@ -23,6 +24,26 @@ void streep(platform::Picture& pic, double x, double y, double breedte, const QC
 QString opDePunt(int r) {
     return r < 10 ? "Op de punt moet dus een " + getal(r) + " staan."
                   : "Op de punt moet dus " + getal(r) + " staan.";
+}
+
+// Variant 1 writes its answer over the bar from 2600 to 2800: centred on it, and the bar long
+// enough for the widest of the four answers, so that its length tells nothing of the right one.
+constexpr double antwoordMidden = 2700;
+
+int antwoordX(int r) {
+    return static_cast<int>(
+        std::lround(antwoordMidden - platform::Picture::textMeasure(15, false, false).width(getal(r)) / 2));
+}
+
+tekenen::Streep antwoordstreep(const platform::Picture& pic, const std::array<int, 4>& antwoorden) {
+    tekenen::Streep s{2600, 2800};
+    for (int a : antwoorden) {
+        const tekenen::Streep over = tekenen::over(pic, s.van, s.tot, {{double(antwoordX(a)), getal(a)}});
+        // Symmetric about the middle, as the dot and the denominator stand there.
+        const double half = std::max(over.tot - antwoordMidden, antwoordMidden - over.van);
+        s = {std::min(s.van, antwoordMidden - half), std::max(s.tot, antwoordMidden + half)};
+    }
+    return s;
 }
 
 } // namespace
@@ -43,8 +64,10 @@ void B_helen_03_03_click(Oefening& o) {
             const QColor rood = paletteColor(12);
             pic.setBackColor(paletteColor(14));
             pic.setForeColor(rood);
+            const int goed = n * w + t;
+            a = {goed, goed - 1 + 2 * o.trek(2, 0), goed - 2 + 4 * o.trek(2, 0), n * w};
             pic.setFontSize(24);
-            printOp(pic, 1200, 820, str(w));
+            printOp(pic, tekenen::voorStreep(pic, 1200, str(w), 1700), 820, str(w));
             pic.setFontSize(15);
             printOp(pic, 1650, 700, str(t));
             streep(pic, 1700, 1100, 200, rood);
@@ -53,11 +76,9 @@ void B_helen_03_03_click(Oefening& o) {
             printOp(pic, 2100, 830, QStringLiteral("="));
             pic.setFontSize(15);
             printOp(pic, 2640, 700, QStringLiteral("."));
-            streep(pic, 2600, 1100, 200, rood);
+            const tekenen::Streep s = antwoordstreep(pic, a);
+            streep(pic, s.van, 1100, s.tot - s.van, rood);
             printOp(pic, 2550, 1150, str(n));
-
-            const int goed = n * w + t;
-            a = {goed, goed - 1 + 2 * o.trek(2, 0), goed - 2 + 4 * o.trek(2, 0), n * w};
         } else {
             w = o.trek(8, 2);
             const QColor geel = paletteColor(14);
@@ -65,12 +86,14 @@ void B_helen_03_03_click(Oefening& o) {
             pic.setForeColor(geel);
             pic.setFontSize(15);
             const QString teller = getal(n * w + t);
-            printOp(pic, 1300 - 50 * teller.size(), 700, teller);
-            streep(pic, 1200, 1070, 300, geel);
+            const double tx = 1300 - 50 * teller.size();
+            printOp(pic, tx, 700, teller);
+            const tekenen::Streep s = tekenen::over(pic, 1200, 1500, {{tx, teller}, {1200, str(n)}});
+            streep(pic, s.van, 1070, s.tot - s.van, geel);
             printOp(pic, 1200, 1150, str(n));
             pic.setFontSize(24);
             printOp(pic, 1700, 850, QStringLiteral("="));
-            printOp(pic, 2000, 800, str(w));
+            printOp(pic, tekenen::voorStreep(pic, 2000, str(w), 2500), 800, str(w));
             pic.setFontSize(15);
             printOp(pic, 2540, 700, QStringLiteral("."));
             streep(pic, 2500, 1070, 200, geel);
@@ -108,7 +131,8 @@ void B_helen_03_03_click(Oefening& o) {
         o.fouttekst4 = {"De helen heb je wel ingewisseld voor een breuk,",
                         "maar je hebt nog wat vergeten, namelijk een ", "optelling te doen.",
                         "Kies een ander antwoord."};
-        o.uitlegscript = {"PRINT_2640_700_14_15_.", "PRINT_2540_700_0_15_" + getal(r)};
+        o.uitlegscript = {"PRINT_2640_700_14_15_.",
+                          "PRINT_" + QString::number(antwoordX(r)) + "_700_0_15_" + getal(r)};
     } else {
         o.uitlegtekst = {"Elke hele is " + nn + ", dus in de rechter breuk zijn de",
                          "helen " + str(w) + " x " + nn + " = " + nw + " waard.",

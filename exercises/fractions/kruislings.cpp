@@ -93,14 +93,14 @@ void tekenOpgave(platform::Picture& pic, const Opgave& opgave, const QString& te
     pic.setBackColor(platform::paletteColor(1));
     pic.setForeColor(geel);
     pic.setFontSize(20);
-    printOp(pic, 150, 300, str(een.heel));
+    printOp(pic, tekenen::voorStreep(pic, 150, str(een.heel), 550), 300, str(een.heel));
     pic.setFontSize(15);
     printOp(pic, 450 - 100 * (cijfers(een.teller) - 2), 150, str(een.teller));
     pic.line(550, 530, 900, 530, geel);
     printOp(pic, 450 - 100 * (cijfers(een.noemer) - 2), 550, str(een.noemer));
     pic.setFontSize(20);
     printOp(pic, 1200, 300, teken);
-    printOp(pic, 1700, 300, str(twee.heel));
+    printOp(pic, tekenen::voorStreep(pic, 1700, str(twee.heel), 2100), 300, str(twee.heel));
     pic.setFontSize(15);
     printOp(pic, 2000 - 100 * (cijfers(twee.teller) - 2), 150, str(twee.teller));
     pic.line(2100, 530, 2450, 530, geel);
@@ -119,13 +119,24 @@ void tekenKandidaten(platform::Picture& pic, const std::array<Gemengd, 4>& kandi
         const Plaats& p = plaatsen[k - 1];
         const Gemengd& c = kandidaat[plaatsing::antwoordOp(goedepositie, k) - 1];
         const QColor kleur = platform::paletteColor(p.kleur);
+        const QString heel = tekst::getal(c.heel), teller = tekst::getal(c.teller),
+                      noemer = tekst::getal(c.noemer);
+        double tx = p.x + 200 - 60 * (cijfers(c.teller) - 2), nx = p.x + 200 - 60 * (cijfers(c.noemer) - 2);
         pic.setForeColor(kleur);
-        pic.setFontSize(12);
-        printOp(pic, p.x, p.y, tekst::getal(c.heel));
         pic.setFontSize(8.25);
-        printOp(pic, p.x + 200 - 60 * (cijfers(c.teller) - 2), p.y - 150, tekst::getal(c.teller));
-        pic.line(p.x + 200, p.y + 100, p.x + 450, p.y + 100, kleur);
-        printOp(pic, p.x + 200 - 60 * (cijfers(c.noemer) - 2), p.y + 150, tekst::getal(c.noemer));
+        tekenen::Streep streep = tekenen::over(pic, p.x + 200, p.x + 450, {{tx, teller}, {nx, noemer}});
+        pic.setFontSize(12);
+        // The fraction moves right, not the whole part left: the explanation paints over
+        // everything from x 3000 on, where the fourth result's whole part starts.
+        const double schuif = p.x - tekenen::voorStreep(pic, p.x, heel, streep.van);
+        tx += schuif;
+        nx += schuif;
+        streep = {streep.van + schuif, streep.tot + schuif};
+        printOp(pic, p.x, p.y, heel);
+        pic.setFontSize(8.25);
+        printOp(pic, tx, p.y - 150, teller);
+        pic.line(streep.van, p.y + 100, streep.tot, p.y + 100, kleur);
+        printOp(pic, nx, p.y + 150, noemer);
     }
 }
 
@@ -152,7 +163,7 @@ Kolommen kolommen(const QString& rij) {
     }
     // The whole part (one digit, 80 twips right of the mixed number's x) a blank after the "=".
     const double heel = rijX + groot.width(rij) + groot.width(QStringLiteral(" "));
-    k.uitkomst = std::max(4300, static_cast<int>(std::ceil(heel)) - 80);
+    k.uitkomst = tekenen::achter(4300, heel - 80);
     return k;
 }
 
@@ -171,7 +182,9 @@ QString tellersNoemers(const Kolommen& k, int y, const std::array<int, 5>& getal
     return regel.tekst();
 }
 
-QString doorstrepen(int x, int y, int xGetal, int yGetal, int getal) {
+QString doorstrepen(int c, int y, int doorgestreept, int xGetal, int yGetal, int getal) {
+    // The stroke starts at the column, or where a longer number, moved left for its digits, starts.
+    const int x = std::min(c, kolomX(c, doorgestreept));
     return (breuken::Scriptregel("DOORSTREPEN") << x << y << xGetal << yGetal << getal).tekst();
 }
 

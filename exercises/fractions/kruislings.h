@@ -63,8 +63,9 @@ QString uitkomst(const Kolommen& k, const Gemengd& u);
 // Five numbers in the explanation's five columns at height y.
 QString tellersNoemers(const Kolommen& k, int y, const std::array<int, 5>& getallen);
 
-// A number struck out at (x, y) with the reduced one at (xGetal, yGetal).
-QString doorstrepen(int x, int y, int xGetal, int yGetal, int getal);
+// The number doorgestreept, standing in the column at c, struck out by a stroke at height y that
+// crosses all its digits, with the reduced number getal at (xGetal, yGetal).
+QString doorstrepen(int c, int y, int doorgestreept, int xGetal, int yGetal, int getal);
 // The x at which the number v stands in the column at c.
 int kolomX(int c, int v);
 

@@ -69,14 +69,14 @@ void M_vereenvoudigen_03_14_click(Oefening& o) {
     pic.setBackColor(paletteColor(1));
     pic.setForeColor(geel);
     pic.setFontSize(20);
-    printOp(pic, 450, 800, str(w));
+    printOp(pic, tekenen::voorStreep(pic, 450, str(w), 800), 800, str(w));
     pic.setFontSize(15);
     getalOp(750, 650, t, geel);
     streep(800);
     getalOp(750, 1050, n, geel);
     pic.setFontSize(20);
     printOp(pic, 1600, 800, QStringLiteral("="));
-    printOp(pic, 2200, 800, str(W));
+    printOp(pic, tekenen::voorStreep(pic, 2200, str(W), 2550), 800, str(W));
     pic.setFontSize(15);
     if (variant == 2)
         getalOp(2500, 650, r, geel);
@@ -90,7 +90,7 @@ void M_vereenvoudigen_03_14_click(Oefening& o) {
     pic.setFontSize(20);
     pic.setForeColor(geel);
     printOp(pic, 3400, 800, QStringLiteral("="));
-    printOp(pic, 4000, 800, str(W));
+    printOp(pic, tekenen::voorStreep(pic, 4000, str(W), 4350), 800, str(W));
     pic.setFontSize(15);
     if (variant == 1)
         getalOp(4300, 650, p, geel);

@@ -45,10 +45,12 @@ void Z_vermenigvuldigen_03_14_click(Oefening& o) {
                       kruislings::tellersNoemers(k, 1650, {a.een.noemer, a.twee.noemer, a.q1, a.q2, a.M}),
                       "PRINT_520_1350_15_15_" + rij};
     if (a.g1 > 1) {
-        o.uitlegscript[6] = kruislings::doorstrepen(k.x[0], 1350, kolomX(k.x[0], a.p1), 1050, a.p1);
-        o.uitlegscript[7] = kruislings::doorstrepen(k.x[1], 1750, kolomX(k.x[1], a.q2), 1850, a.q2);
+        o.uitlegscript[6] = kruislings::doorstrepen(k.x[0], 1350, a.P1, kolomX(k.x[0], a.p1), 1050, a.p1);
+        o.uitlegscript[7] =
+            kruislings::doorstrepen(k.x[1], 1750, a.twee.noemer, kolomX(k.x[1], a.q2), 1850, a.q2);
     } else {
-        o.uitlegscript[6] = kruislings::doorstrepen(k.x[0], 1750, kolomX(k.x[0], a.q1), 1850, a.q1);
-        o.uitlegscript[7] = kruislings::doorstrepen(k.x[1], 1350, kolomX(k.x[1], a.p2), 1050, a.p2);
+        o.uitlegscript[6] =
+            kruislings::doorstrepen(k.x[0], 1750, a.een.noemer, kolomX(k.x[0], a.q1), 1850, a.q1);
+        o.uitlegscript[7] = kruislings::doorstrepen(k.x[1], 1350, a.P2, kolomX(k.x[1], a.p2), 1050, a.p2);
     }
 }

@@ -134,7 +134,7 @@ void TestUitlegscript::breuk1_data() {
     QTest::addColumn<QString>("regel");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<QPointF>>("positions");
-    QTest::addColumn<double>("barX");
+    QTest::addColumn<double>("barX"); // the bar's place, 200 long where its numbers fit over it
     // Whole part of two digits: whole part at x, numerator at x + 360, bar from x + 330.
     QTest::newRow("two-digit whole part")
         << "BREUK1_700_1400_12_3_4" << QStringList{"12", "3", "4"}
@@ -144,8 +144,15 @@ void TestUitlegscript::breuk1_data() {
     // No whole part: the fraction stands where a one-digit whole part's fraction stands.
     QTest::newRow("no whole part") << "BREUK1_700_1400_0_3_4" << QStringList{"3", "4"}
                                    << QList<QPointF>{{1010, 1250}, {1010, 1550}} << 980.0;
+    // A numerator of two digits reaches past the bar's start: the bar reaches under it, and the
+    // fraction moves right to stay a blank clear of the whole part.
     QTest::newRow("two-digit numerator") << "BREUK1_700_1400_1_11_12" << QStringList{"1", "11", "12"}
-                                         << QList<QPointF>{{780, 1350}, {950, 1250}, {950, 1550}} << 980.0;
+                                         << QList<QPointF>{{780, 1350}, {964, 1250}, {964, 1550}} << 980.0;
+    // Beside a whole part of two digits a numerator of three would start right after it: the
+    // fraction moves right as a whole, a blank clear of the whole part.
+    QTest::newRow("three-digit numerator")
+        << "BREUK1_700_1400_10_108_70" << QStringList{"10", "108", "70"}
+        << QList<QPointF>{{700, 1350}, {1020, 1250}, {1080, 1550}} << 1080.0;
 }
 
 void TestUitlegscript::breuk1() {
@@ -157,19 +164,28 @@ void TestUitlegscript::breuk1() {
     QVERIFY(tekenopdracht(regel, p));
     QCOMPARE(p.texts(), texts);
     QList<QPointF> seen;
-    double bar = -1;
+    QRectF getallen; // the ink of the numerator and the denominator
+    double van = -1, tot = -1;
     for (const auto& it : p.items()) {
         if (it.kind == Kind::Text) {
             seen << it.p1;
             QCOMPARE(it.color, paletteColor(15));
+            if (it.fontSize < 12) getallen |= Picture::textInk(it);
         } else if (it.kind == Kind::Line) {
-            bar = it.p1.x();
-            QCOMPARE(it.p2.x() - it.p1.x(), 200.0);
+            van = it.p1.x();
+            tot = it.p2.x();
             QCOMPARE(it.p2.y() - it.p1.y(), 1.0);
         }
     }
     QCOMPARE(seen, positions);
-    QCOMPARE(bar, barX);
+    // The bar stands at its place, stretched only where Liberation Sans's digits reach past it.
+    const bool passen = getallen.left() >= barX && getallen.right() <= barX + 200;
+    QVERIFY(van <= barX && tot >= barX + 200);
+    QVERIFY(van <= getallen.left() && tot >= getallen.right());
+    if (passen) {
+        QCOMPARE(van, barX);
+        QCOMPARE(tot, barX + 200);
+    }
     QCOMPARE(p.fontSize(), 8.25);
     QCOMPARE(p.foreColor(), paletteColor(15));
 }

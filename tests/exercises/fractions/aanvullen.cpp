@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
@@ -45,6 +46,8 @@ class TestAanvullen : public QObject {
     void hints();
     void niveauWraps_data();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepBoth();
 };
 
@@ -147,13 +150,13 @@ void TestAanvullen::picture_data() {
     QTest::addColumn<QList<QPointF>>("plaatsen");
     metBeideTitels("one-digit denominator", [](QTestData& r) {
         r << 2 << draws(1, 5, 5, {3}, 1) << QStringList{" 2", " 1", "5", "-", "..", "5", "=", " 3", "5"}
-          << QList<QPointF>{{1000, 700},  {1400, 550}, {1480, 1000}, {2000, 700}, {2450, 450},
+          << QList<QPointF>{{910, 700},   {1400, 550}, {1480, 1000}, {2000, 700}, {2450, 450},
                             {2480, 1000}, {3000, 700}, {3350, 550},  {3430, 1000}};
     });
     metBeideTitels("two-digit denominator", [](QTestData& r) {
         r << 3 << draws(9, 17, 17, {10}, 1)
           << QStringList{" 3", " 9", "17", "-", "..", "17", "=", " 10", "17"}
-          << QList<QPointF>{{1000, 700},  {1400, 550}, {1400, 1000}, {2000, 700}, {2450, 450},
+          << QList<QPointF>{{907, 700},   {1400, 550}, {1400, 1000}, {2000, 700}, {2450, 450},
                             {2400, 1000}, {3000, 700}, {3270, 550},  {3350, 1000}};
     });
 }
@@ -232,6 +235,25 @@ void TestAanvullen::niveauWraps() {
     QCOMPARE(run.o.antwoord1, QString(" 3"));
 }
 
+void TestAanvullen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    for (int W : {1, 4, 9})
+        QTest::newRow(qPrintable(QString("whole part %1").arg(W))) << draws(1, 5, 5, {3}, 1) << W;
+    QTest::newRow("two-digit denominator") << draws(9, 17, 17, {10}, 1) << 3;
+    QTest::newRow("three-digit answer: 152") << draws(9, 17, 17, {10}, 1) << 9;
+}
+
+void TestAanvullen::linesKeepClearOfTexts() {
+    // At 96 dpi the whole part a pixel from its bar read as joined to it ("9-").
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&M_aanvullen_1_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestAanvullen::sweepBoth() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int variant) {
@@ -244,6 +266,9 @@ void TestAanvullen::sweepBoth() {
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(o.antwoord(i), " " + QString::number(R - g + i));
         QCOMPARE(o.uitlegscript[2].section('_', 5), QString::number(R));
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&M_aanvullen_1_03_14_click, 9, opties);
     sweep(&M_aanvullen_2_03_14_click, 9, opties);

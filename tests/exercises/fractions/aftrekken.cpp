@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -38,6 +38,8 @@ class TestAftrekken : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -54,9 +56,9 @@ void TestAftrekken::workedExample() {
                                                 "gemaakt, afgetrokken en vereenvoudigd.", " ",
                                                 "Welke streepbreuk moet op de", "stippeltjes staan?"}));
     QCOMPARE(regels(o.uitlegscript),
-             (QStringList{"BREUK1_200_1400_12_5_6", "BREUK1_1032_1400_4_1_2", "BREUK1_2054_1400_12_5_6",
-                          "BREUK1_2986_1400_4_3_6", "BREUK1_3993_1400_8_2_6", "BREUK1_4833_1400_8_1_3",
-                          "PRINT_799_1350_15_12_-             =             -             =             ="}));
+             (QStringList{"BREUK1_48_1400_12_5_6", "BREUK1_1008_1400_4_1_2", "BREUK1_2024_1400_12_5_6",
+                          "BREUK1_2961_1400_4_3_6", "BREUK1_3968_1400_8_2_6", "BREUK1_4812_1400_8_1_3",
+                          "PRINT_789_1350_15_12_-             =             -             =             ="}));
     QCOMPARE(regels(o.uitlegtekst),
              (QStringList{"Kijk hierboven...", "Maak van de noemers eerst 6, zodat je ze",
                           "makkelijk kunt aftrekken. Trek de helen van elkaar af,",
@@ -88,7 +90,7 @@ void TestAftrekken::wrongAnswers() {
     QVERIFY(!run.random.ranOut());
     QCOMPARE(run.random.remaining(), 0);
     QCOMPARE(antwoorden(run.o), verwacht);
-    QCOMPARE(run.o.uitlegscript[6], QString("BREUK1_4833_1400_9_2_5"));
+    QCOMPARE(run.o.uitlegscript[6], QString("BREUK1_4814_1400_9_2_5"));
 }
 
 void TestAftrekken::redraws_data() {
@@ -118,7 +120,7 @@ void TestAftrekken::picture() {
     const platform::Picture& pic = run.plaatje;
     QCOMPARE(pic.backColor(), paletteColor(1));
     QCOMPARE(pic.texts(), (QStringList{" 12", " 5", " 6", "-", " 4", " 1", " 2", "=", " 8", ".."}));
-    const QList<QPointF> plaatsen{{260, 300},  {850, 150},  {850, 550},  {1600, 300}, {2200, 300},
+    const QList<QPointF> plaatsen{{137, 300},  {850, 150},  {850, 550},  {1600, 300}, {2102, 300},
                                   {2600, 150}, {2600, 550}, {3400, 300}, {4000, 300}, {4470, 300}};
     QList<QPointF> teksten, streepjes;
     for (const PictureItem& item : pic.items()) {
@@ -185,6 +187,28 @@ void TestAftrekken::niveauWraps() {
     QCOMPARE(run.o.hulptekst2[4], QString("vereenvoudigen."));
 }
 
+void TestAftrekken::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("worked example") << voorbeeld() << 1;
+    QTest::newRow("widest whole parts: 17 - 8") << pass(17, 5, 6, 8, 2, 4) + voorbeeld().mid(6) << 2;
+    QTest::newRow("two-digit fractions")
+        << pass(12, 11, 15, 3, 2, 6) + QList<float>{omlaag, omlaag, omlaag, omlaag} << 1;
+    QTest::newRow("three-digit denominator: 126")
+        << pass(17, 11, 18, 8, 5, 14) + QList<float>{omlaag, omlaag, omlaag, omlaag} << 1;
+}
+
+void TestAftrekken::linesKeepClearOfTexts() {
+    // The whole parts stand a blank clear of their bars in the question, and in the explanation
+    // the first sign stands a blank after the first bar, where it read as part of it.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&M_aftrekken_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestAftrekken::sweepAllVariants() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int) {
@@ -209,6 +233,9 @@ void TestAftrekken::sweepAllVariants() {
         }
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 6), script[6], o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&M_aftrekken_03_14_click, 2, opties);
 }

@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "exercises/common/tekst.h"
 
@@ -54,6 +54,8 @@ class TestDelen : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -146,14 +148,18 @@ void TestDelen::placesByColour() {
         QCOMPARE(item[0].text, heel);
         QCOMPARE(item[0].p1, QPointF(x, y));
         QCOMPARE(item[0].fontSize, 12.0);
+        // The fraction at its place, or a few twips right of it to stand a blank clear of the
+        // whole part.
+        const double d = item[2].p1.x() - (x + 200);
+        QVERIFY2(d >= 0 && d < pixel, qPrintable(verwacht));
         QCOMPARE(item[1].text, teller);
-        QCOMPARE(item[1].p1, QPointF(x + 260, y - 150));
+        QCOMPARE(item[1].p1, QPointF(x + 260 + d, y - 150));
         QCOMPARE(item[1].fontSize, 8.25);
         QCOMPARE(item[2].kind, PictureItem::Kind::Line);
-        QCOMPARE(item[2].p1, QPointF(x + 200, y + 100));
-        QCOMPARE(item[2].p2, QPointF(x + 450, y + 100));
+        QCOMPARE(item[2].p1, QPointF(x + 200 + d, y + 100));
+        QCOMPARE(item[2].p2, QPointF(x + 450 + d, y + 100));
         QCOMPARE(item[3].text, noemer);
-        QCOMPARE(item[3].p1, QPointF(x + 260, y + 150));
+        QCOMPARE(item[3].p1, QPointF(x + 260 + d, y + 150));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(item[i].color, kleur);
     }
@@ -172,10 +178,13 @@ void TestDelen::threeDigitDenominator() {
     QCOMPARE(items[10].text, QString("3"));
     QCOMPARE(items[11].text, QString("33"));
     QCOMPARE(items[13].text, QString("100"));
-    QCOMPARE(items[13].p1, QPointF(4500 + 140, 350));
+    // A denominator of three digits stands 60 twips left of one of two, under its numerator.
+    QCOMPARE(items[13].p1, items[11].p1 + QPointF(-60, 300));
     QCOMPARE(items[22].text, QString("2"));
+    // The explanation paints over everything from x 3000 on: the whole part keeps its place.
+    QCOMPARE(items[22].p1, QPointF(3000, 1700));
     QCOMPARE(items[25].text, QString("99"));
-    QCOMPARE(items[25].p1, QPointF(3000 + 200, 1850));
+    QCOMPARE(items[25].p1, items[23].p1 + QPointF(0, 300)); // two digits under two
 }
 
 void TestDelen::barsStandOverTheirNumbers_data() {
@@ -224,8 +233,8 @@ void TestDelen::operation() {
     QCOMPARE(pic.backColor(), paletteColor(1));
     const auto& items = pic.items();
     const QStringList teksten{" 5", " 3", "", " 4", ":", " 1", " 9", "", " 10", "= ...."};
-    const QList<QPointF> plaatsen{{150, 300},  {550, 150},  {550, 530},  {550, 550},  {1200, 300},
-                                  {1700, 300}, {2100, 150}, {2100, 530}, {2000, 550}, {2800, 300}};
+    const QList<QPointF> plaatsen{{107, 300},  {550, 150},  {550, 530},  {550, 550},  {1200, 300},
+                                  {1659, 300}, {2100, 150}, {2100, 530}, {2000, 550}, {2800, 300}};
     const double groottes[] = {20, 15, 0, 15, 20, 20, 15, 0, 15, 20};
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(items[i].color, paletteColor(14));
@@ -272,6 +281,35 @@ void TestDelen::niveauWraps() {
     QCOMPARE(run.o.hulptekst2[3], QString("een vermenigvuldiging wordt."));
 }
 
+void TestDelen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("seed"); // drawn as `oefening --seed` draws, in place of the draws
+    QTest::newRow("worked example") << voorbeeld(plus, min, 1) << 1 << 0;
+    QTest::newRow("struck three-digit numerator: 104/19")
+        << pass(5, 9, 19, 1, 1, 3) + QList<float>{plus, plus, trekVoor(4, 1, 1)} << 1 << 0;
+    QTest::newRow("results over 100")
+        << pass(8, 4, 11, 3, 3, 5) + QList<float>{plus, plus, trekVoor(4, 1, 4)} << 1 << 0;
+    QTest::newRow("seed 7001: struck 124") << QList<float>{} << 1 << 7001;
+}
+
+void TestDelen::linesKeepClearOfTexts() {
+    // A struck number of three digits stands 60 twips further left for its third digit: its
+    // stroke starts there too and crosses every digit.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    QFETCH(int, seed);
+    if (seed != 0) {
+        platform::SeededRandom random(static_cast<std::uint64_t>(seed));
+        controleerLijnen(&Z_delen_03_14_click, random, niveau, {paletteColor(12)});
+        return;
+    }
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&Z_delen_03_14_click, random, niveau, {paletteColor(12)});
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestDelen::sweepAllVariants() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int) {
@@ -293,6 +331,9 @@ void TestDelen::sweepAllVariants() {
         QCOMPARE(teksten[9 + 3 * (k - 1)], QString::number(R));
         QCOMPARE(teksten[10 + 3 * (k - 1)], QString::number(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o, {paletteColor(12)});
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&Z_delen_03_14_click, 2, opties);
 }

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -31,6 +32,8 @@ class TestHelen : public QObject {
     void pictureVariant2();
     void comments();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -79,12 +82,12 @@ void TestHelen::explanation_data() {
                            << QStringList{"Elke hele kun je schrijven als 4/4 dus",
                                           "het getal 2 is 2 x 4/4 = 8/4.", "Daar komt nog 3/4 bij.",
                                           "Dan heb je in totaal 11/4.", "Op de punt moet dus 11 staan."}
-                           << QStringList{"PRINT_2640_700_14_15_.", "PRINT_2540_700_0_15_11"};
+                           << QStringList{"PRINT_2640_700_14_15_.", "PRINT_2544_700_0_15_11"};
     QTest::newRow("1: 7") << 1 << variant1(2, hoog, 3, hoog, hoog)
                           << QStringList{"Elke hele kun je schrijven als 2/2 dus",
                                          "het getal 3 is 3 x 2/2 = 6/2.", "Daar komt nog 1/2 bij.",
                                          "Dan heb je in totaal 7/2.", "Op de punt moet dus een 7 staan."}
-                          << QStringList{"PRINT_2640_700_14_15_.", "PRINT_2540_700_0_15_7"};
+                          << QStringList{"PRINT_2640_700_14_15_.", "PRINT_2617_700_0_15_7"};
     QTest::newRow("2: 4") << 2 << variant2(5, laag, 4) + QList<float>{laag, hoog}
                           << QStringList{"Elke hele is 5/5, dus in de rechter breuk zijn de",
                                          "helen  4 x 5/5 = 20/5 waard.",
@@ -131,15 +134,18 @@ void TestHelen::pictureVariant1() {
     const auto& items = pic.items();
     QCOMPARE(items.size(), std::size_t(8));
     const QStringList teksten{" 2", " 3", "", " 4", "=", ".", "", " 4"};
-    const QList<QPointF> plaatsen{{1200, 820}, {1650, 700}, {1700, 1100}, {1650, 1150},
-                                  {2100, 830}, {2640, 700}, {2600, 1100}, {2550, 1150}};
+    // The whole part stands a blank clear of its bar; the second bar reaches across the widest
+    // answer ("13"), centred where the dot and the denominator stand.
+    const QList<QPointF> plaatsen{{1182, 820}, {1650, 700}, {1700, 1100}, {1650, 1150},
+                                  {2100, 830}, {2640, 700}, {2545, 1100}, {2550, 1150}};
+    const QList<double> lengtes{0, 0, 200, 0, 0, 0, 310, 0};
     const double groottes[] = {24, 15, 0, 15, 24, 15, 0, 15};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(items[i].color, paletteColor(12));
         QCOMPARE(items[i].p1, plaatsen[i]);
         if (teksten[i].isEmpty()) {
             QVERIFY(items[i].filledBox);
-            QCOMPARE(items[i].p2, plaatsen[i] + QPointF(200, 20));
+            QCOMPARE(items[i].p2, plaatsen[i] + QPointF(lengtes[i], 20));
         } else {
             QCOMPARE(items[i].text, teksten[i]);
             QCOMPARE(items[i].fontSize, groottes[i]);
@@ -152,8 +158,10 @@ void TestHelen::pictureVariant2_data() {
     QTest::addColumn<int>("w");
     QTest::addColumn<QString>("teller");
     QTest::addColumn<double>("x");
-    QTest::newRow("one digit") << 2 << 2 << "5" << 1250.0;
-    QTest::newRow("two digits") << 9 << 9 << "89" << 1200.0;
+    QTest::addColumn<double>("xHeel");     // a blank clear of its bar
+    QTest::addColumn<double>("streepTot"); // reaching across the numerator
+    QTest::newRow("one digit") << 2 << 2 << "5" << 1250.0 << 1982.0 << 1500.0;
+    QTest::newRow("two digits") << 9 << 9 << "89" << 1200.0 << 1981.0 << 1520.0;
 }
 
 void TestHelen::pictureVariant2() {
@@ -161,6 +169,8 @@ void TestHelen::pictureVariant2() {
     QFETCH(int, w);
     QFETCH(QString, teller);
     QFETCH(double, x);
+    QFETCH(double, xHeel);
+    QFETCH(double, streepTot);
     ScriptedRun run(variant2(n, laag, w) + QList<float>{hoog, hoog}, 2);
     run.run(&B_helen_03_03_click);
     QCOMPARE(run.random.remaining(), 0);
@@ -170,8 +180,8 @@ void TestHelen::pictureVariant2() {
     QCOMPARE(items.size(), std::size_t(8));
     const QString N = " " + QString::number(n), W = " " + QString::number(w);
     const QStringList teksten{teller, "", N, "=", W, ".", "", N};
-    const QList<QPointF> plaatsen{{x, 700},    {1200, 1070}, {1200, 1150}, {1700, 850},
-                                  {2000, 800}, {2540, 700},  {2500, 1070}, {2430, 1150}};
+    const QList<QPointF> plaatsen{{x, 700},     {1200, 1070}, {1200, 1150}, {1700, 850},
+                                  {xHeel, 800}, {2540, 700},  {2500, 1070}, {2430, 1150}};
     const double groottes[] = {15, 0, 15, 24, 24, 15, 0, 15};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(items[i].color, paletteColor(14));
@@ -184,7 +194,7 @@ void TestHelen::pictureVariant2() {
             QCOMPARE(items[i].fontSize, groottes[i]);
         }
     }
-    QCOMPARE(items[1].p2.x(), 1500.0);
+    QCOMPARE(items[1].p2.x(), streepTot);
     QCOMPARE(items[6].p2.x(), 2700.0);
 }
 
@@ -217,6 +227,26 @@ void TestHelen::niveauWraps() {
     QCOMPARE(run.o.antwoord1, QString("11"));
 }
 
+void TestHelen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("1: answer 89") << variant1(9, laag, 9, hoog, laag) << 1;
+    QTest::newRow("1: answer 7") << variant1(2, laag, 3, hoog, hoog) << 1;
+    QTest::newRow("2: numerator 89") << variant2(9, laag, 9) + QList<float>{laag, hoog} << 2;
+    QTest::newRow("2: numerator 24") << variant2(5, laag, 4) + QList<float>{laag, hoog} << 2;
+}
+
+void TestHelen::linesKeepClearOfTexts() {
+    // An answer or numerator of two digits was wider than its bar; the whole part stands a blank
+    // clear of its bar.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&B_helen_03_03_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestHelen::sweepAllVariants() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int variant) {
@@ -232,6 +262,9 @@ void TestHelen::sweepAllVariants() {
             QCOMPARE(o.antwoord1.toInt(), totaal - n * w);
             QVERIFY(o.antwoord1.toInt() < n);
         }
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&B_helen_03_03_click, 2, opties);
 }

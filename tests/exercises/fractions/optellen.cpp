@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -30,6 +30,8 @@ class TestOptellen : public QObject {
     void comments_data();
     void comments();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -39,22 +41,22 @@ void TestOptellen::sums_data() {
     QTest::addColumn<QStringList>("script");
 
     QTest::newRow("2 5/6 + 3 2/3") << pass(2, 5, 6, 3, 2, 3) << QStringList{"1/2", "3/6", "9/6", "3/2"}
-                                   << QStringList{"BREUK1_700_1400_2_5_6", "BREUK1_1627_1400_3_4_6",
-                                                  "BREUK1_2534_1400_5_9_6", "BREUK1_3474_1400_6_3_6",
-                                                  "BREUK1_4281_1400_6_1_2"};
+                                   << QStringList{"BREUK1_700_1400_2_5_6", "BREUK1_1612_1400_3_4_6",
+                                                  "BREUK1_2518_1400_5_9_6", "BREUK1_3458_1400_6_3_6",
+                                                  "BREUK1_4269_1400_6_1_2"};
     // The second denominator is compared before it is simplified: 6/8 may follow 3/4.
     QTest::newRow("3/4 + drawn 6/8") << pass(1, 3, 4, 1, 6, 8) << QStringList{"1/2", "2/4", "6/4", "3/2"}
-                                     << QStringList{"BREUK1_700_1400_1_3_4", "BREUK1_1627_1400_1_3_4",
-                                                    "BREUK1_2534_1400_2_6_4", "BREUK1_3474_1400_3_2_4",
-                                                    "BREUK1_4281_1400_3_1_2"};
+                                     << QStringList{"BREUK1_700_1400_1_3_4", "BREUK1_1608_1400_1_3_4",
+                                                    "BREUK1_2518_1400_2_6_4", "BREUK1_3459_1400_3_2_4",
+                                                    "BREUK1_4272_1400_3_1_2"};
     QTest::newRow("drawn 4/6 + 5/6") << pass(8, 4, 6, 8, 5, 6) << QStringList{"1/2", "3/6", "9/6", "3/2"}
-                                     << QStringList{"BREUK1_700_1400_8_4_6", "BREUK1_1627_1400_8_5_6",
-                                                    "BREUK1_2549_1400_16_9_6", "BREUK1_3489_1400_17_3_6",
-                                                    "BREUK1_4361_1400_17_1_2"};
+                                     << QStringList{"BREUK1_700_1400_8_4_6", "BREUK1_1612_1400_8_5_6",
+                                                    "BREUK1_2528_1400_16_9_6", "BREUK1_3469_1400_17_3_6",
+                                                    "BREUK1_4343_1400_17_1_2"};
     QTest::newRow("5/6 + 9/10, L 30")
         << pass(4, 5, 6, 2, 9, 10) << QStringList{"11/15", "22/30", "52/30", "26/15"}
-        << QStringList{"BREUK1_700_1400_4_25_30", "BREUK1_1627_1400_2_27_30", "BREUK1_2534_1400_6_52_30",
-                       "BREUK1_3474_1400_7_22_30", "BREUK1_4281_1400_7_11_15"};
+        << QStringList{"BREUK1_700_1400_4_25_30", "BREUK1_1599_1400_2_27_30", "BREUK1_2506_1400_6_52_30",
+                       "BREUK1_3446_1400_7_22_30", "BREUK1_4269_1400_7_11_15"};
 }
 
 void TestOptellen::sums() {
@@ -136,12 +138,12 @@ void TestOptellen::picture_data() {
 
     QTest::newRow("one-digit numbers, W 6")
         << pass(2, 5, 6, 3, 2, 3) << QStringList{" 2", " 5", " 6", "+", " 3", " 2", " 3", "=", " 6", ".."}
-        << QList<QPointF>{{450, 300},  {850, 150},  {850, 550},  {1600, 300}, {2200, 300},
+        << QList<QPointF>{{410, 300},  {850, 150},  {850, 550},  {1600, 300}, {2157, 300},
                           {2600, 150}, {2600, 550}, {3400, 300}, {4000, 300}, {4470, 300}};
     QTest::newRow("two-digit fraction parts, W 13")
         << pass(7, 11, 14, 5, 9, 10)
         << QStringList{" 7", " 11", " 14", "+", " 5", " 9", " 10", "=", " 13", ".."}
-        << QList<QPointF>{{450, 300},  {750, 150},  {750, 550},  {1600, 300}, {2200, 300},
+        << QList<QPointF>{{410, 300},  {750, 150},  {750, 550},  {1600, 300}, {2157, 300},
                           {2600, 150}, {2500, 550}, {3400, 300}, {4000, 300}, {4600, 300}};
 }
 
@@ -213,6 +215,25 @@ void TestOptellen::niveauWraps() {
     QCOMPARE(run.o.fouttekst4[2], QString("Probeer het nog eens."));
 }
 
+void TestOptellen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("2 5/6 + 3 2/3") << pass(2, 5, 6, 3, 2, 3) << 1;
+    QTest::newRow("two-digit whole parts: 8 4/6 + 8 5/6") << pass(8, 4, 6, 8, 5, 6) << 2;
+    QTest::newRow("three-digit numerator: 10 108/70") << pass(2, 9, 10, 8, 9, 14) << 3;
+}
+
+void TestOptellen::linesKeepClearOfTexts() {
+    // A numerator of three digits beside a whole part of two stood right after it and reached
+    // past its bar: the fraction moves clear of the whole part and its bar spans its numbers.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&L_optellen_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestOptellen::sweepAllVariants() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int) {
@@ -232,6 +253,9 @@ void TestOptellen::sweepAllVariants() {
         QVERIFY(W >= 3 && W <= 17);
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 5), script[5], o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&L_optellen_03_14_click, 3, opties);
 }

@@ -1,5 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
+#include "inkt.h"
 
 #include "platform/palette.h"
 
@@ -31,6 +32,8 @@ class TestVereenvoudigen : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -136,14 +139,14 @@ void TestVereenvoudigen::picture_data() {
     QTest::addColumn<QList<QPointF>>("plaatsen");
     QTest::addColumn<QList<int>>("kleuren");
     QTest::newRow("1") << 1 << QStringList{" 3", " 10", " 6", "=", " 4", "..", " 6", "=", " 4", " 2", ".."}
-                       << QList<QPointF>{{450, 800},  {750, 650},  {850, 1050},  {1600, 800},
-                                         {2200, 800}, {2650, 650}, {2600, 1050}, {3400, 800},
-                                         {4000, 800}, {4400, 650}, {4450, 1050}}
+                       << QList<QPointF>{{357, 800},  {750, 650},  {850, 1050},  {1600, 800},
+                                         {2102, 800}, {2650, 650}, {2600, 1050}, {3400, 800},
+                                         {3902, 800}, {4400, 650}, {4450, 1050}}
                        << QList<int>{14, 14, 14, 14, 14, 12, 14, 14, 14, 14, 15};
     QTest::newRow("2") << 2 << QStringList{" 3", " 10", " 6", "=", " 4", " 4", "..", "=", " 4", "..", " 3"}
-                       << QList<QPointF>{{450, 800},  {750, 650},  {850, 1050},  {1600, 800},
-                                         {2200, 800}, {2600, 650}, {2650, 1050}, {3400, 800},
-                                         {4000, 800}, {4450, 650}, {4400, 1050}}
+                       << QList<QPointF>{{357, 800},  {750, 650},  {850, 1050},  {1600, 800},
+                                         {2102, 800}, {2600, 650}, {2650, 1050}, {3400, 800},
+                                         {3902, 800}, {4450, 650}, {4400, 1050}}
                        << QList<int>{14, 14, 14, 14, 14, 14, 12, 14, 14, 15, 14};
 }
 
@@ -216,6 +219,25 @@ void TestVereenvoudigen::niveauWraps() {
     QCOMPARE(run.o.antwoord1, QString("4 en 3"));
 }
 
+void TestVereenvoudigen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    for (int w : {1, 3, 8})
+        for (int niveau : {1, 2})
+            QTest::newRow(qPrintable(QString("whole part %1, variant %2").arg(w).arg(niveau)))
+                << pass(6, 10, w) + QList<float>{plus, plus, plus} << niveau;
+}
+
+void TestVereenvoudigen::linesKeepClearOfTexts() {
+    // At 96 dpi the whole parts a pixel from their bars read as joined to them ("9-").
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&M_vereenvoudigen_03_14_click, random, niveau);
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestVereenvoudigen::sweepAllVariants() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int variant) {
@@ -228,6 +250,9 @@ void TestVereenvoudigen::sweepAllVariants() {
         QVERIFY(QList<int>({6, 8, 9, 10, 12, 14, 15, 16, 18}).contains(n));
         QCOMPARE(o.antwoord1,
                  variant == 1 ? QString("%1 en %2").arg(r).arg(q) : QString("%1 en %2").arg(n).arg(p));
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&M_vereenvoudigen_03_14_click, 2, opties);
 }

@@ -1,8 +1,9 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "uitleginkt.h"
+#include "inkt.h"
 
 #include "exercises/common/tekst.h"
+#include "platform/palette.h"
 
 namespace vermenigvuldigen_test {
 
@@ -41,6 +42,8 @@ class TestVermenigvuldigen : public QObject {
     void hints_data();
     void hints();
     void niveauWraps();
+    void linesKeepClearOfTexts_data();
+    void linesKeepClearOfTexts();
     void sweepAllVariants();
 };
 
@@ -175,6 +178,27 @@ void TestVermenigvuldigen::niveauWraps() {
     QCOMPARE(run.o.hulptekst1[1], QString("Eerste stap: maak echte streepbreuken."));
 }
 
+void TestVermenigvuldigen::linesKeepClearOfTexts_data() {
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("worked example") << voorbeeld(min, plus, 3) << 1;
+    QTest::newRow("struck three-digit numerator: 105/16")
+        << pass(6, 9, 16, 1, 1, 6) + QList<float>{plus, plus, trekVoor(4, 1, 2)} << 1;
+    QTest::newRow("struck three-digit second numerator: 111/17")
+        << pass(1, 1, 3, 6, 9, 17) + QList<float>{min, min, trekVoor(4, 1, 3)} << 2;
+}
+
+void TestVermenigvuldigen::linesKeepClearOfTexts() {
+    // A struck number of three digits stands 60 twips further left for its third digit: its
+    // stroke starts there too and crosses every digit.
+    QFETCH(QList<float>, draws);
+    QFETCH(int, niveau);
+    platform::ScriptedRandom random(draws);
+    controleerLijnen(&Z_vermenigvuldigen_03_14_click, random, niveau, {platform::paletteColor(12)});
+    QVERIFY(!random.ranOut());
+    QCOMPARE(random.remaining(), 0);
+}
+
 void TestVermenigvuldigen::sweepAllVariants() {
     SweepOptions opties;
     opties.controle = [](const Oefening& o, int) {
@@ -195,6 +219,9 @@ void TestVermenigvuldigen::sweepAllVariants() {
         QCOMPARE(teksten[8 + 3 * (k - 1)] + " " + teksten[9 + 3 * (k - 1)] + "/" + teksten[10 + 3 * (k - 1)],
                  QString("%1 %2/%3").arg(W).arg(R).arg(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
+        // Last: the explanation is drawn over the question picture.
+        const QStringList fouten = lijnfoutenVraagEnUitleg(o, {platform::paletteColor(12)});
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
     };
     sweep(&Z_vermenigvuldigen_03_14_click, 2, opties);
 }
