@@ -255,7 +255,8 @@ class TestVavizuv : public QObject {
     void realGeneratorsEndToEnd();
     void closingTheStartPageEndsTheProgram();
     void stopSignNo();
-    void stopQuestionHoldsTheTime();
+    void stopQuestionLetsTheClockRunOn_data();
+    void stopQuestionLetsTheClockRunOn();
     void newTestFormShowsAnEmptyPicture_data();
     void newTestFormShowsAnEmptyPicture();
     // Last: a Yes ends the event loop, and Qt then refuses to start new ones in this process.
@@ -1011,31 +1012,109 @@ void TestVavizuv::stopSignNo() {
     QCOMPARE(run.beeindigd, 0);
 }
 
-// While "Wil je echt stoppen?" is open the item's time stands still, so no time-out can end the
-// test (and close its form) under the question; No changes nothing.
-void TestVavizuv::stopQuestionHoldsTheTime() {
+void TestVavizuv::stopQuestionLetsTheClockRunOn_data() {
+    QTest::addColumn<bool>("laatste"); // the timed item is the test's last
+    QTest::addColumn<int>("tikken");   // seconds under the question, after two before it (limit 5)
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("two seconds, No") << false << 2 << false;
+    QTest::newRow("time runs out, No") << false << 3 << false;
+    QTest::newRow("last item runs out, No") << true << 3 << false;
+    QTest::newRow("time runs out, Yes") << false << 3 << true;
+}
+
+// "Wil je echt stoppen?" does not stop the item's clock: the seconds under it count and the
+// black bar grows. An item whose time runs out under the question ends as timed out as soon as
+// the pupil answers No, with its message after the question (the test never ends, nor closes
+// its form, under it); on Yes the program ends at once. Nothing is recorded twice.
+void TestVavizuv::stopQuestionLetsTheClockRunOn() {
+    QFETCH(bool, laatste);
+    QFETCH(int, tikken);
+    QFETCH(bool, ja);
     Run run;
-    ToetsMama* mama = run.toets({snel, voetbal});
-    mama->Timer1_Timer();
-    mama->Timer1_Timer();
-    bool stil = false;
-    qint32 tijdNaVraag = -1;
+    ToetsMama* mama = run.toets(laatste ? QStringList{voetbal, snel} : QStringList{snel, voetbal});
+    if (laatste) {
+        mama->knop_Click(run.goedeKnop());
+        mama->volgende_Click();
+    }
+    QCOMPARE(mama->opgavelabel->text(), QStringLiteral("snel!"));
+    emit mama->Timer1.timeout();
+    emit mama->Timer1.timeout();
+    const qsizetype vooraf = run.dialogs.shown().size();
+    bool loopt = false, jammerOnder = true;
+    qint32 onderVraag = -1;
+    std::size_t getekend = 0;
+    qsizetype meldingenOnder = -1;
     run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown& box) {
         if (box.text != QLatin1String("Wil je echt stoppen?")) return;
-        stil = mama->Timer1.isPaused();
-        QTest::qWait(1400); // the question stays open longer than a tick
-        tijdNaVraag = run.m().tijdteller;
+        loopt = mama->Timer1.isActive() && !mama->Timer1.isPaused();
+        const std::size_t voor = run.m().plaatje.items().size();
+        // The seconds pass under the question, for as long as the timer runs.
+        for (int i = 0; i < tikken && mama->Timer1.isActive(); ++i)
+            emit mama->Timer1.timeout();
+        onderVraag = run.m().tijdteller;
+        getekend = run.m().plaatje.items().size() - voor;
+        jammerOnder = run.m().plaatje.texts().contains("Jammer....!");
+        meldingenOnder = run.dialogs.shown().size();
     };
-    run.dialogs.answer(Answer::No);
-    QTest::mouseClick(mama->stopteken, Qt::LeftButton);
-    QVERIFY(stil);
-    QCOMPARE(tijdNaVraag, 2);
-    QCOMPARE(run.meldingen(), (QStringList{"Vul eerst je naam in...", "Wil je echt stoppen?"}));
-    QVERIFY(mama->Timer1.isActive());
-    QVERIFY(!mama->Timer1.isPaused());
-    QVERIFY(mama->knop[1]->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(run.m().tijdteller, 3, 3000);
-    QCOMPARE(run.beeindigd, 0);
+    run.dialogs.answer(ja ? Answer::Yes : Answer::No);
+    run.dialogs.answer(Answer::Ok); // the time-out's message
+    run.dialogs.answer(Answer::No); // no print
+    run.dialogs.answer(Answer::No); // no other test
+    const bool om = 2 + tikken >= 5;
+    if (ja) {
+        // The program's own event loop, which Yes ends at once.
+        QTimer vangnet;
+        vangnet.setSingleShot(true);
+        connect(&vangnet, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        vangnet.start(5000);
+        QTimer::singleShot(0, mama, [&] { QTest::mouseClick(mama->stopteken, Qt::LeftButton); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    } else {
+        QTest::mouseClick(mama->stopteken, Qt::LeftButton);
+    }
+    QVERIFY(loopt);
+    QCOMPARE(onderVraag, 2 + tikken);
+    QCOMPARE(getekend, std::size_t(om ? 2 : tikken)); // a black bar each second to the last
+    QVERIFY(!jammerOnder);
+    QCOMPARE(meldingenOnder, vooraf + 1); // no box over the question
+    const QStringList meldingen = run.meldingen().mid(vooraf);
+    const bool jammer = run.m().plaatje.texts().contains("Jammer....!");
+
+    if (ja || !om) {
+        QCOMPARE(meldingen, QStringList{"Wil je echt stoppen?"});
+        QVERIFY(!jammer);
+        QCOMPARE(mama->Timer1.isActive(), !om);
+        QVERIFY(mama->knop[1]->isEnabled());
+        QCOMPARE(run.uitslagen(2), (QStringList{laatste ? "goed" : "", ""}));
+        QCOMPARE(run.beeindigd, 0);
+        if (!ja) {
+            // The time runs on after No: the next second draws the next step of the bar.
+            emit mama->Timer1.timeout();
+            QCOMPARE(run.m().tijdteller, 2 + tikken + 1);
+        }
+        return;
+    }
+    QVERIFY(jammer);
+    QCOMPARE(run.m().plaatje.texts().count("Jammer....!"), 1);
+    QVERIFY(!mama->Timer1.isActive());
+    if (!laatste) {
+        QCOMPARE(meldingen, (QStringList{"Wil je echt stoppen?",
+                                         "Je gaf niet op tijd antwoord.\rGa naar de volgende opgave..."}));
+        QCOMPARE(run.uitslagen(2), (QStringList{"", ""}));
+        QCOMPARE(mama->nogtedoenlabel->text(), QStringLiteral("1"));
+        QCOMPARE(mama->opgavenlijst->currentRow(), 1);
+        QVERIFY(!mama->volgende->isHidden());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!mama->knop[i]->isEnabled());
+        QCOMPARE(run.beeindigd, 0);
+        return;
+    }
+    QCOMPARE(meldingen, (QStringList{"Wil je echt stoppen?",
+                                     "Je gaf niet op tijd antwoord.\rDit is het einde van de toets...",
+                                     "Resultaten afdrukken?", "Nog een toets doen?"}));
+    QCOMPARE(run.uitslagen(2), (QStringList{"goed", ""}));
+    QCOMPARE(mama->extraextraberichtje->text(), QStringLiteral("waarvan 1 goed beantwoord."));
+    QCOMPARE(run.beeindigd, 1);
 }
 
 void TestVavizuv::newTestFormShowsAnEmptyPicture_data() {
