@@ -33,10 +33,9 @@ Info2_boekje9::Info2_boekje9(const IntroContext& context) : IntroPagina(setVanBo
     place(balk, 4680, 3000, 1455, 375);
     connect(balk, &QPushButton::clicked, this, &Info2_boekje9::balk_Click);
 
+    // Whole seconds, as the demonstration says: the platform's timer never fires early.
     balkTimer.setInterval(1000);
-    // Whole seconds, as the demonstration says; a coarse timer may fire a little early.
-    balkTimer.setTimerType(Qt::PreciseTimer);
-    connect(&balkTimer, &QTimer::timeout, this, &Info2_boekje9::dekAf);
+    connect(&balkTimer, &platform::Timer::timeout, this, &Info2_boekje9::dekAf);
 }
 
 void Info2_boekje9::balk_Click() {
