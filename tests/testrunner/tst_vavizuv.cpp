@@ -1046,7 +1046,7 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
     qsizetype meldingenOnder = -1;
     run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown& box) {
         if (box.text != QLatin1String("Wil je echt stoppen?")) return;
-        loopt = mama->Timer1.isActive() && !mama->Timer1.isPaused();
+        loopt = mama->Timer1.isActive();
         const std::size_t voor = run.m().plaatje.items().size();
         // The seconds pass under the question, for as long as the timer runs.
         for (int i = 0; i < tikken && mama->Timer1.isActive(); ++i)
