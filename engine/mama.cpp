@@ -370,6 +370,9 @@ void Mama::presentatielijst_DblClick() {
     }
     m_.pogingen = 0;
     score->setEnabled(false);
+    // The keyboard leaves the list for the form itself, not for the next control, answer A: a
+    // second Enter answers nothing. Tab reaches the answers.
+    if (presentatielijst->hasFocus() || focusWidget() == presentatielijst) setFocus(Qt::OtherFocusReason);
     presentatielijst->setEnabled(false);
     info->setEnabled(false);
 

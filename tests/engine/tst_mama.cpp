@@ -874,6 +874,10 @@ void TestMama::endOfExerciseGivesTheListTheKeyboard() {
     QTest::keyClick(lijst, Qt::Key_Return);
     QCOMPARE(aangeroepen.size(), rij >= 0 ? 1 : 0);
     QVERIFY(!lijst->isEnabled());
+    // A second Enter answers nothing: the keyboard is on the form, not on an answer.
+    QCOMPARE(QApplication::focusWidget(), f.mama);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.kalvoro.mama.pogingen, qint16(0));
 
     auto drukEnter = [&](int knop) {
         f.mama->knop[knop]->setFocus(Qt::TabFocusReason);
