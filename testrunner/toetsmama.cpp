@@ -291,6 +291,7 @@ void ToetsMama::vastleggen(const QString& uitslag) {
         m_.toetsuitslagen[static_cast<std::size_t>(p + 1)] = uitslag;
         handje->show();
         volgende->show();
+        naarVolgende();
         opgavenlijst->setCurrentRow(p + 1);
         nogTeDoenMinEen();
         return;
@@ -319,7 +320,13 @@ void ToetsMama::nogTeDoenMinEen() {
     nogtedoenlabel->setText(QString::number(nogtedoenlabel->text().toInt() - 1));
 }
 
+void ToetsMama::naarVolgende() {
+    volgende->setFocus(Qt::OtherFocusReason);
+}
+
 void ToetsMama::volgende_Click() {
+    // The keyboard goes to the form itself, not on to answer A: a second Enter answers nothing.
+    if (volgende->hasFocus() || focusWidget() == volgende) setFocus(Qt::OtherFocusReason);
     handje->hide();
     volgende->hide();
     uitvoeren_Click();
@@ -355,6 +362,7 @@ void ToetsMama::tijdOm() {
         nogTeDoenMinEen();
         handje->show();
         volgende->show();
+        naarVolgende();
         return;
     }
     eindtijdMeten();

@@ -89,6 +89,8 @@ class ToetsMama : public ShellForm {
     void vastleggen(const QString& uitslag);
     void antwoordenUit();
     void nogTeDoenMinEen();
+    // An item is done: the keyboard to `volgende`, so Enter moves on.
+    void naarVolgende();
     void eindtijdMeten();
     // The end of the item's time: "Jammer....!", its message, on to the next item or the end.
     void tijdOm();

@@ -6,6 +6,7 @@
 #include "testfiles/toetsbestand.h"
 #include "testrunner/vavizuvprogram.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -238,6 +239,8 @@ class TestVavizuv : public QObject {
     void durationFromWholeEndSecond();
     void oneItemTest();
     void answerTextsAndSecondPresses();
+    void enterMovesThroughTheTest_data();
+    void enterMovesThroughTheTest();
     void timeOut_data();
     void timeOut();
     void answeredBeforeTheLimit();
@@ -540,6 +543,40 @@ void TestVavizuv::oneItemTest() {
     QVERIFY(mama->volgende->isHidden());
     QCOMPARE(run.uitslagen(1), QStringList{"goed"});
     QCOMPARE(mama->nogtedoenlabel->text(), QStringLiteral("1"));
+}
+
+void TestVavizuv::enterMovesThroughTheTest_data() {
+    QTest::addColumn<bool>("tijd"); // the first item runs out of time instead
+    QTest::newRow("answered") << false;
+    QTest::newRow("timed out") << true;
+}
+
+// With the keyboard alone: Enter on an answer button answers, the keyboard then stands on
+// `volgende` and Enter moves on; a further Enter answers nothing on the next item.
+void TestVavizuv::enterMovesThroughTheTest() {
+    QFETCH(bool, tijd);
+    Run run;
+    ToetsMama* mama = run.toets(tijd ? QStringList{snel, examen} : QStringList{voetbal, examen});
+    QVERIFY(QTest::qWaitForWindowActive(mama));
+    if (tijd) {
+        run.dialogs.answer(Answer::Ok);
+        while (mama->Timer1.isActive())
+            emit mama->Timer1.timeout();
+    } else {
+        const int goed = run.goedeKnop();
+        mama->knop[goed]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), mama->knop[goed]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(run.uitslagen(2), (QStringList{tijd ? "" : "goed", ""}));
+    QCOMPARE(QApplication::focusWidget(), mama->volgende);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(mama->opgavelabel->text(), QStringLiteral("examen"));
+    QVERIFY(mama->volgende->isHidden());
+    QCOMPARE(QApplication::focusWidget(), mama);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(run.uitslagen(2), (QStringList{tijd ? "" : "goed", ""}));
+    QVERIFY(mama->knop[1]->isEnabled());
 }
 
 void TestVavizuv::answerTextsAndSecondPresses() {
