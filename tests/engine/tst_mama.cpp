@@ -268,7 +268,9 @@ void TestMama::listEmptiedWhileActiveIsFilledAgain() {
     Fixture f({}, "boekje09");
     QCOMPARE(f.mama->presentatielijst->count(), 7);
     f.mama->presentatielijst->clear();
-    QTRY_COMPARE(f.mama->presentatielijst->count(), 7);
+    QCOMPARE(f.mama->presentatielijst->count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.mama->presentatielijst->count(), 7);
     QCoreApplication::processEvents();
     QCOMPARE(f.mama->presentatielijst->count(), 7);
 }

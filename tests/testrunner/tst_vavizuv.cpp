@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using platform::Answer;
 using platform::Buttons;
@@ -1078,12 +1079,13 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
     emit mama->Timer1.timeout();
     const qsizetype vooraf = run.dialogs.shown().size();
     bool loopt = false, jammerOnder = true;
-    qint32 onderVraag = -1;
+    qint32 voorVraag = -1, onderVraag = -1;
     std::size_t getekend = 0;
     qsizetype meldingenOnder = -1;
     run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown& box) {
         if (box.text != QLatin1String("Wil je echt stoppen?")) return;
         loopt = mama->Timer1.isActive();
+        voorVraag = run.m().tijdteller; // 2, or more where the program's own loop ran a while
         const std::size_t voor = run.m().plaatje.items().size();
         // The seconds pass under the question, for as long as the timer runs.
         for (int i = 0; i < tikken && mama->Timer1.isActive(); ++i)
@@ -1097,7 +1099,6 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
     run.dialogs.answer(Answer::Ok); // the time-out's message
     run.dialogs.answer(Answer::No); // no print
     run.dialogs.answer(Answer::No); // no other test
-    const bool om = 2 + tikken >= 5;
     if (ja) {
         // The program's own event loop, which Yes ends at once.
         QTimer vangnet;
@@ -1110,8 +1111,10 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
         QTest::mouseClick(mama->stopteken, Qt::LeftButton);
     }
     QVERIFY(loopt);
-    QCOMPARE(onderVraag, 2 + tikken);
-    QCOMPARE(getekend, std::size_t(om ? 2 : tikken)); // a black bar each second to the last
+    const bool om = voorVraag + tikken >= 5;
+    QCOMPARE(onderVraag, std::min(voorVraag + tikken, 5));
+    QCOMPARE(getekend,
+             std::size_t(onderVraag - voorVraag - (om ? 1 : 0))); // a black bar a second to the last
     QVERIFY(!jammerOnder);
     QCOMPARE(meldingenOnder, vooraf + 1); // no box over the question
     const QStringList meldingen = run.meldingen().mid(vooraf);
@@ -1127,7 +1130,7 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
         if (!ja) {
             // The time runs on after No: the next second draws the next step of the bar.
             emit mama->Timer1.timeout();
-            QCOMPARE(run.m().tijdteller, 2 + tikken + 1);
+            QCOMPARE(run.m().tijdteller, onderVraag + 1);
         }
         return;
     }
