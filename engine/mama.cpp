@@ -106,6 +106,17 @@ void Mama::bouwFormulier() {
     presentatielijst->installEventFilter(this);
     presentatielijst->viewport()->installEventFilter(this);
     place(presentatielijst, 480, 960, 2895, 1815);
+    // The forms that close over this one empty the list, and its activation fills it again. When
+    // this form is the active one already (the pupil came back to it before closing the other),
+    // no activation follows: it fills the list itself.
+    connect(
+        presentatielijst->model(), &QAbstractItemModel::modelReset, this,
+        [this] {
+            if (presentatielijst->count() == 0 && platform::Forms::isLoaded(this) &&
+                platform::Forms::active() == this)
+                vulLijst();
+        },
+        Qt::QueuedConnection);
 
     Label4 = platform::makeLabel(this, QStringLiteral("dubbelklik"), 8.25, false, donkerblauw);
     place(Label4, 3480, 1440, 735, 255);
@@ -158,12 +169,7 @@ void Mama::bouwFormulier() {
     stopteken->setPixmap(platform::svgPixmap(QStringLiteral(":/icons/stopteken.svg"),
                                              platform::twipRect(0, 0, 480, 480).size(), devicePixelRatioF()));
     place(stopteken, 9480, 5280, 480, 480);
-    connect(stopteken, &platform::ClickLabel::clicked, this, [this] {
-        // The exercise's time stands still while the question is open: No changes nothing.
-        Timer1.pause();
-        if (actions_.stoppen) actions_.stoppen(*this);
-        if (platform::Forms::isLoaded(this)) Timer1.resume();
-    });
+    connect(stopteken, &platform::ClickLabel::clicked, this, &Mama::stopteken_Click);
 
     taakkiezen_label = platform::makeLabel(this, QStringLiteral("kiezen"), 8.25, false, donkerblauw);
     taakkiezen_label->setAlignment(Qt::AlignCenter);
@@ -214,18 +220,23 @@ void Mama::Form_Load() {
 }
 
 void Mama::Form_Activate() {
-    auto& p = m_.plaatje;
-    p.clear();
-    p.setBackgroundBitmap(QString());
-    p.setFontSize(8);
-    p.setItalic(false);
-    p.setBold(false);
-    p.refresh();
-
-    for (int i = 0; i <= 6; ++i)
-        bericht[i]->setText(blank);
+    // An exercise under way (its list is off) keeps its question, picture and messages: the
+    // pupil may come back to it from a page or the score sheet beside it.
+    if (presentatielijst->isEnabled()) {
+        auto& p = m_.plaatje;
+        p.clear();
+        p.setBackgroundBitmap(QString());
+        p.setFontSize(8);
+        p.setItalic(false);
+        p.setBold(false);
+        p.refresh();
+        for (int i = 0; i <= 6; ++i)
+            bericht[i]->setText(blank);
+    }
     info->setVisible(g_.pakketnaam == boekjeseditie);
-    vulLijst();
+    // Each title once, however often the form becomes active: only an emptied list is filled,
+    // and a review list is drawn once per return.
+    if (presentatielijst->count() == 0) vulLijst();
 }
 
 void Mama::vulLijst() {
@@ -322,6 +333,7 @@ void Mama::presentatielijst_KeyDown(int keyCode, int shift) {
 
 void Mama::presentatielijst_DblClick() {
     Oefening& o = m_.oefening;
+    tijdOmNaVraag_ = false;
     setTextColor(uitleg_bericht, paletteColor(1));
     uitleg_bericht->setText(QStringLiteral("UITLEG/BERICHT"));
     for (int i = 1; i <= 4; ++i) {
@@ -358,6 +370,9 @@ void Mama::presentatielijst_DblClick() {
     }
     m_.pogingen = 0;
     score->setEnabled(false);
+    // The keyboard leaves the list for the form itself, not for the next control, answer A: a
+    // second Enter answers nothing. Tab reaches the answers.
+    if (presentatielijst->hasFocus() || focusWidget() == presentatielijst) setFocus(Qt::OtherFocusReason);
     presentatielijst->setEnabled(false);
     info->setEnabled(false);
 
@@ -387,6 +402,8 @@ void Mama::knop_Click(int index) {
             knop[i]->setEnabled(false);
             alternatief[i]->setEnabled(false);
         }
+        naarDeLijst();
+        return;
     } else {
         setTextColor(uitleg_bericht, rood);
         uitleg_bericht->setText(QStringLiteral("BERICHT"));
@@ -479,11 +496,17 @@ void Mama::Timer1_Timer() {
         tijdbalk::tikken(p, limiet, t, 350);
         return;
     }
-    p.setCurrent(1800, 1500);
-    p.setFontSize(20);
-    p.setForeColor(paletteColor(14));
-    p.print(QStringLiteral("Jammer....!"));
     Timer1.stop();
+    // Under the stop question the exercise waits for the answer: it ends on No.
+    if (stopvraagOpen_) {
+        tijdOmNaVraag_ = true;
+        return;
+    }
+    tijdOm();
+}
+
+void Mama::tijdOm() {
+    tijdbalk::tijdOm(m_.plaatje);
     for (int i = 1; i <= 4; ++i) {
         knop[i]->setEnabled(false);
         alternatief[i]->setEnabled(false);
@@ -495,6 +518,25 @@ void Mama::Timer1_Timer() {
     bericht[0]->setText(QString());
     setTextColor(bericht[0], paletteColor(2));
     presentatielijst->setEnabled(true);
+    naarDeLijst();
+}
+
+void Mama::naarDeLijst() {
+    if (!presentatielijst->isEnabled() || presentatielijst->count() == 0) return;
+    // The title just done stays chosen; with none chosen, the first.
+    if (geselecteerd() < 0) presentatielijst->setCurrentRow(0);
+    presentatielijst->setFocus(Qt::OtherFocusReason);
+}
+
+void Mama::stopteken_Click() {
+    // The clock runs on under the question. A time-out that falls meanwhile ends the exercise
+    // once the pupil has answered No; on Yes the program ends.
+    stopvraagOpen_ = true;
+    const bool stoppen = actions_.stoppen && actions_.stoppen(*this);
+    stopvraagOpen_ = false;
+    if (stoppen || !tijdOmNaVraag_) return;
+    tijdOmNaVraag_ = false;
+    if (platform::Forms::isLoaded(this)) tijdOm();
 }
 
 void Mama::k_Click(int index) {

@@ -23,7 +23,7 @@ struct MamaActions {
     std::function<void(Mama&)> info;    // first introduction page of the booklet
     std::function<void(Mama&)> score;   // score sheet
     std::function<void(Mama&)> terug;   // back to the edition's menu
-    std::function<void(Mama&)> stoppen; // end the program
+    std::function<bool(Mama&)> stoppen; // the stop question: true when the program ends
 };
 
 // The exercise form: the list of titles, the question, the answer buttons, the messages, the
@@ -43,6 +43,7 @@ class Mama : public platform::Form {
     void uitleggeven_Click();
     void Timer1_Timer();
     void k_Click(int index);
+    void stopteken_Click();
     void terug_MouseMove();
     void Timer2_Timer();
 
@@ -69,7 +70,7 @@ class Mama : public platform::Form {
     QFrame* Shape1 = nullptr;
     QLabel* display = nullptr;
     platform::ControlArray<QPushButton, 0, 20> k;
-    platform::Timer Timer1; // stands still while the stop question is open
+    platform::Timer Timer1;
     QTimer Timer2;
 
     Kalvoro& kalvoro() { return kalvoro_; }
@@ -82,10 +83,16 @@ class Mama : public platform::Form {
     void vulLijst();
     void vulOpgavetitels(int vasteLengte);
     int geselecteerd() const;
+    // The end of the time: "Jammer....!", the explanation, the list back on.
+    void tijdOm();
+    // The exercise has ended: the keyboard to the list, on a title, so Enter starts the next.
+    void naarDeLijst();
     Generator kiesGenerator(int positie) const;
 
     Kalvoro& kalvoro_;
     Globalen& g_;
     MamaState& m_;
     MamaActions actions_;
+    bool stopvraagOpen_ = false;
+    bool tijdOmNaVraag_ = false; // the time ran out under the stop question
 };

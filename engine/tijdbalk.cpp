@@ -20,4 +20,11 @@ void tikken(platform::Picture& plaatje, int limiet, int tik, int hoogte) {
     tekenen::tijdbalkVlak(plaatje, QRect(balk.x(), balk.y(), 200 * tik, hoogte), platform::paletteColor(0));
 }
 
+void tijdOm(platform::Picture& plaatje) {
+    plaatje.setCurrent(1800, 1500);
+    plaatje.setFontSize(20);
+    plaatje.setForeColor(platform::paletteColor(14));
+    plaatje.print(QStringLiteral("Jammer....!"));
+}
+
 } // namespace tijdbalk

@@ -32,4 +32,8 @@ void starten(platform::Picture& plaatje, int limiet, Teller& tijdteller, platfor
 // `hoogte` high, in draw style inside solid (which the picture keeps afterwards).
 void tikken(platform::Picture& plaatje, int limiet, int tik, int hoogte);
 
+// The time is up: "Jammer....!" in large yellow letters under the bar, a line end after it.
+// Bold and italic stay as the exercise left them.
+void tijdOm(platform::Picture& plaatje);
+
 } // namespace tijdbalk

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -138,6 +139,15 @@ bool Form::event(QEvent* event) {
             });
         } else {
             lastActive() = this;
+            // The pupil clicked the form (or the window manager gave it the keyboard): it is
+            // activated as when the program shows it.
+            prune();
+            if (loaded_ && !unloading_ && isVisible() &&
+                (activation().isEmpty() || activation().last() != this)) {
+                activation().removeAll(QPointer<Form>(this));
+                activation().append(this);
+                Form_Activate();
+            }
         }
     }
     return QWidget::event(event);
@@ -378,7 +388,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, double points, bool b
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, double points, bool bold) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new Button(caption, parent);
     button->setFont(formFont(points, bold));
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -387,6 +397,16 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, double points, 
 } // namespace platform
 
 namespace platform {
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    // Held down, Enter presses once, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
@@ -433,7 +453,7 @@ bool smaller(QFont& font, const QFont& own) {
 } // namespace
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent, const QMargins& margins)
-    : QPushButton(caption, parent), margins_(margins) {
+    : Button(caption, parent), margins_(margins) {
     setFont(formFont(8.25));
     setFocusPolicy(Qt::TabFocus);
 }

@@ -20,8 +20,8 @@ namespace platform {
 
 // A window of the programs. Loading creates it with its controls in their design state,
 // unloading destroys it. The form manager runs the load, activate and unload handlers the way
-// the programs expect: a form is activated when it is shown and again when the form that was
-// shown over it is unloaded.
+// the programs expect: a form is activated when it is shown, again when the form that was
+// shown over it is unloaded, and whenever the user makes it the active window (a click on it).
 //
 // A form made with a parent is a window the parent owns: the window manager keeps it in front
 // of its owner, whatever the user clicks. A click on the owner leaves the keyboard with the owned
@@ -157,13 +157,24 @@ class ClickLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// The command buttons of the forms: with the keyboard on one, Enter presses it as Space does.
+// makeButton and WrapButton make these.
+class Button : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A push button whose caption wraps between words inside it, for captions wider than the
 // button. A caption that still does not fit (one word wider than the button, or more lines than
 // its height holds) is drawn in a smaller font, down to three quarters of the button's; past
 // that it is drawn in the button's font, broken inside a word where it must be and cut at the
 // button's edge. `margins` (pixels) keep the caption off the button's edge. Font and focus as
 // makeButton gives them.
-class WrapButton : public QPushButton {
+class WrapButton : public Button {
     Q_OBJECT
   public:
     WrapButton(const QString& caption, QWidget* parent, const QMargins& margins = QMargins(2, 2, 2, 2));

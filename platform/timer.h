@@ -5,9 +5,8 @@
 
 namespace platform {
 
-// A repeating timer like the forms' timers, whose time can stand still: pause() keeps what is
-// left of the running interval, resume() goes on from there, so a pause neither gives nor takes
-// any time. Start and stop work as ever and end a pause.
+// A repeating timer like the forms' timers: it never ticks before its interval is over. Its tick
+// is a signal of its own, so a test sends it to make a second pass without waiting for one.
 class Timer : public QObject {
     Q_OBJECT
   public:
@@ -17,12 +16,7 @@ class Timer : public QObject {
     int interval() const { return interval_; }
     void start();
     void stop();
-    // Switched on, running or paused.
-    bool isActive() const { return paused_ || timer_.isActive(); }
-    bool isPaused() const { return paused_; }
-    // Only a running timer pauses; only a paused one resumes.
-    void pause();
-    void resume();
+    bool isActive() const { return timer_.isActive(); }
 
   signals:
     void timeout();
@@ -30,9 +24,6 @@ class Timer : public QObject {
   private:
     QTimer timer_;
     int interval_ = 0;
-    int remaining_ = 0;
-    bool paused_ = false;
-    bool shortened_ = false; // the rest of an interval after a pause is running
 };
 
 } // namespace platform

@@ -35,7 +35,7 @@ Mama* KalvoroShell::mama() {
     actions.info = [this](Mama& m) { info_Click(m); };
     actions.score = [this](Mama& m) { score_Click(m); };
     actions.terug = [this](Mama& m) { terug_Click(m); };
-    actions.stoppen = [this](Mama&) { stopteken_Click(); };
+    actions.stoppen = [this](Mama&) { return stopteken_Click(); };
 
     auto* mama = new Mama(kalvoro_, std::move(actions), parentForForms());
     mama_ = mama;
@@ -75,7 +75,7 @@ void KalvoroShell::sluitOverlays() {
     if (scoreblad_) platform::Forms::unload(scoreblad_);
 }
 
-void KalvoroShell::stopteken_Click() {
+bool KalvoroShell::stopteken_Click() {
     // Once the edition is chosen, the program's boxes carry its name.
-    stoppenNaVraag(kalvoro_.globalen.pakketnaam);
+    return stoppenNaVraag(kalvoro_.globalen.pakketnaam);
 }

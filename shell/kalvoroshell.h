@@ -45,7 +45,8 @@ class KalvoroShell {
     void info_Click(Mama& mama);
     void score_Click(Mama& mama);
     void terug_Click(Mama& mama);
-    void stopteken_Click();
+    // The stop question; whether the program ends.
+    bool stopteken_Click();
 
   private:
     // Unloads the score sheet and the introduction pages still open over the exercise form.

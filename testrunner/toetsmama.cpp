@@ -223,6 +223,7 @@ void ToetsMama::nietTeMaken(const QString& melding) {
 
 void ToetsMama::uitvoeren_Click() {
     Oefening& o = m_.oefening;
+    tijdOmNaVraag_ = false;
     const QListWidgetItem* item = opgavenlijst->currentItem();
     const QString s = item ? item->text() : QString();
     // A reference that cannot be split never runs the previous item's exercise.
@@ -290,6 +291,7 @@ void ToetsMama::vastleggen(const QString& uitslag) {
         m_.toetsuitslagen[static_cast<std::size_t>(p + 1)] = uitslag;
         handje->show();
         volgende->show();
+        naarVolgende();
         opgavenlijst->setCurrentRow(p + 1);
         nogTeDoenMinEen();
         return;
@@ -318,7 +320,13 @@ void ToetsMama::nogTeDoenMinEen() {
     nogtedoenlabel->setText(QString::number(nogtedoenlabel->text().toInt() - 1));
 }
 
+void ToetsMama::naarVolgende() {
+    volgende->setFocus(Qt::OtherFocusReason);
+}
+
 void ToetsMama::volgende_Click() {
+    // The keyboard goes to the form itself, not on to answer A: a second Enter answers nothing.
+    if (volgende->hasFocus() || focusWidget() == volgende) setFocus(Qt::OtherFocusReason);
     handje->hide();
     volgende->hide();
     uitvoeren_Click();
@@ -332,11 +340,18 @@ void ToetsMama::Timer1_Timer() {
         tijdbalk::tikken(p, limiet, m_.tijdteller, 300);
         return;
     }
-    p.setCurrent(1800, 1500);
-    p.setFontSize(20);
-    p.setForeColor(paletteColor(14));
-    p.print(QStringLiteral("Jammer....!"));
     Timer1.stop();
+    // Under the stop question the item waits for the answer: its time-out and message come
+    // after No, and the test never ends (nor closes this form) under the question.
+    if (stopvraagOpen_) {
+        tijdOmNaVraag_ = true;
+        return;
+    }
+    tijdOm();
+}
+
+void ToetsMama::tijdOm() {
+    tijdbalk::tijdOm(m_.plaatje);
     antwoordenUit();
 
     const int pos = opgavenlijst->currentRow();
@@ -347,6 +362,7 @@ void ToetsMama::Timer1_Timer() {
         nogTeDoenMinEen();
         handje->show();
         volgende->show();
+        naarVolgende();
         return;
     }
     eindtijdMeten();
@@ -396,9 +412,12 @@ void ToetsMama::k_Click(int index) {
 }
 
 void ToetsMama::stopteken_Click() {
-    // The item's time stands still while the question is open: a time-out cannot end the test
-    // under it, and No changes nothing.
-    Timer1.pause();
-    stoppenNaVraag();
-    if (platform::Forms::isLoaded(this)) Timer1.resume();
+    // The item's clock runs on under the question; on No an item whose time ran out meanwhile
+    // ends as timed out, at once.
+    stopvraagOpen_ = true;
+    const bool stoppen = stoppenNaVraag();
+    stopvraagOpen_ = false;
+    if (stoppen || !tijdOmNaVraag_) return;
+    tijdOmNaVraag_ = false;
+    if (platform::Forms::isLoaded(this)) tijdOm();
 }

@@ -59,7 +59,7 @@ class ToetsMama : public ShellForm {
     QPushButton* antwoord_goed = nullptr;
     QPushButton* antwoord_fout = nullptr;
     QPushButton* einde_toets = nullptr;
-    platform::Timer Timer1; // stands still while the stop question is open
+    platform::Timer Timer1;
     QLabel* Label1 = nullptr;
     platform::ControlArray<QLabel, 1, 7> vraag;
     platform::PictureBox* plaatje = nullptr;
@@ -89,11 +89,17 @@ class ToetsMama : public ShellForm {
     void vastleggen(const QString& uitslag);
     void antwoordenUit();
     void nogTeDoenMinEen();
+    // An item is done: the keyboard to `volgende`, so Enter moves on.
+    void naarVolgende();
     void eindtijdMeten();
+    // The end of the item's time: "Jammer....!", its message, on to the next item or the end.
+    void tijdOm();
     QString berichttitel() const;
 
     Vavizuv& v_;
     Toetsvelden& m_;
     ToetsMamaActions actions_;
     bool gestart_ = false;
+    bool stopvraagOpen_ = false;
+    bool tijdOmNaVraag_ = false; // the time ran out under the stop question
 };

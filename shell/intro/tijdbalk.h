@@ -2,7 +2,7 @@
 
 #include "shell/intro/pagina.h"
 
-#include <QTimer>
+#include "platform/timer.h"
 
 // The second page of booklet 9: "BALK" shows how the time bar of a timed exercise runs out,
 // a quarter each second. A timer paces it, so the page keeps responding while it runs.
@@ -14,7 +14,7 @@ class Info2_boekje9 : public IntroPagina {
 
     platform::PictureBox* Picture1 = nullptr;
     QPushButton* balk = nullptr;
-    QTimer balkTimer;
+    platform::Timer balkTimer;
 
   private:
     // Covers the next quarter of the bar, from the left.

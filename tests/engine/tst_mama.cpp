@@ -1,14 +1,17 @@
 #include "engine/mama.h"
 #include "engine/placement.h"
+#include "exercises/titlelists.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 
@@ -125,7 +128,10 @@ class TestMama : public QObject {
     void placementTable();
     void leadingBlanks();
     void activationFillsListAndRows();
-    void activationWithoutEmptyingDoublesTheList();
+    void activationNeverDoublesTheList_data();
+    void activationNeverDoublesTheList();
+    void listEmptiedWhileActiveIsFilledAgain();
+    void activationKeepsARunningExercise();
     void infoOnlyInBookletEdition();
     void setUpShowsQuestionAndPlacesAnswers();
     void enterWithoutSelectionRunsNothing();
@@ -150,7 +156,10 @@ class TestMama : public QObject {
     void pictureComesBackInItsDesignState();
     void realGeneratorEndToEnd();
     void moneyRaceRunsOutOnItsTimeBar();
-    void stopQuestionHoldsTheTime();
+    void stopQuestionLetsTheClockRunOn_data();
+    void stopQuestionLetsTheClockRunOn();
+    void endOfExerciseGivesTheListTheKeyboard_data();
+    void endOfExerciseGivesTheListTheKeyboard();
     void noControlBox();
     void refilledListStartsAtTheTop();
 };
@@ -213,16 +222,78 @@ void TestMama::activationFillsListAndRows() {
         QCOMPARE(f.bericht(i), QString(" "));
 }
 
-void TestMama::activationWithoutEmptyingDoublesTheList() {
+// However often the form becomes active (a page or the score sheet closing over it, the pupil
+// clicking it), each title stands in the list once; only an emptied list is filled again.
+void TestMama::activationNeverDoublesTheList_data() {
+    QTest::addColumn<QString>("pakket");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("booklet 9") << boekjeseditie << "boekje09";
+    QTest::newRow("task 1") << takeneditie << "taak01";
+    QTest::newRow("review of tasks 1 to 4") << takeneditie << "taak05";
+}
+
+void TestMama::activationNeverDoublesTheList() {
+    QFETCH(QString, pakket);
+    QFETCH(QString, code);
+    Fixture f({0.1f, 0.1f, 0.1f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f}, code, pakket);
+    auto titels = [&] {
+        QStringList l;
+        for (int i = 0; i < f.mama->presentatielijst->count(); ++i)
+            l << f.mama->presentatielijst->item(i)->text();
+        return l;
+    };
+    const QStringList eerst = titels();
+    QVERIFY(!eerst.isEmpty());
+    QCOMPARE(QSet<QString>(eerst.begin(), eerst.end()).size(), eerst.size());
+    const int trekkingen = f.random.used();
+    f.mama->Form_Activate();
+    f.mama->Form_Activate();
+    QCOMPARE(titels(), eerst);
+    QCOMPARE(f.random.used(), trekkingen); // a review list is not drawn again
+    // Emptied, as the forms that close over this one do: filled once again, with a new draw.
+    f.mama->presentatielijst->clear();
+    f.mama->Form_Activate();
+    QCoreApplication::processEvents();
+    const QStringList weer = titels();
+    QCOMPARE(QSet<QString>(weer.begin(), weer.end()).size(), weer.size());
+    if (isReviewCode(code))
+        QVERIFY(f.random.used() > trekkingen);
+    else
+        QCOMPARE(weer, eerst);
+}
+
+// The list emptied while this form is already the active one (a page closed behind it): no
+// activation follows, and the form fills the list itself, once.
+void TestMama::listEmptiedWhileActiveIsFilledAgain() {
     Fixture f({}, "boekje09");
     QCOMPARE(f.mama->presentatielijst->count(), 7);
+    f.mama->presentatielijst->clear();
+    QCOMPARE(f.mama->presentatielijst->count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.mama->presentatielijst->count(), 7);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.mama->presentatielijst->count(), 7);
+}
+
+// The pupil comes back to a running exercise from a page beside it: its question, picture and
+// messages stay, and the list keeps its titles.
+void TestMama::activationKeepsARunningExercise() {
+    Fixture f({0.0f}, "boekje01");
+    f.start(0, &tips);
+    f.mama->knop_Click(2); // a hint stands
+    const std::size_t getekend = f.kalvoro.mama.plaatje.items().size();
+    const QString hint = f.bericht(1);
+    QVERIFY(!hint.trimmed().isEmpty());
     f.mama->Form_Activate();
-    QCOMPARE(f.mama->presentatielijst->count(), 14);
-    QCOMPARE(f.kalvoro.globalen.opgavetitels[8], QString());
-    // The second copy lies beyond the list's table: it runs nothing.
-    f.start(9, &tips);
-    QVERIFY(aangeroepen.isEmpty());
-    QCOMPARE(f.kalvoro.globalen.huidigeopgave, QString("delen (1)"));
+    QCOMPARE(f.kalvoro.mama.plaatje.items().size(), getekend);
+    QCOMPARE(f.bericht(1), hint);
+    QCOMPARE(f.mama->presentatielijst->count(), 11);
+    QVERIFY(f.mama->knop[1]->isEnabled());
+    // Once the exercise is over, activation clears the picture and the messages as ever.
+    f.mama->knop_Click(1);
+    f.mama->Form_Activate();
+    QCOMPARE(f.bericht(1), QString(" "));
+    QCOMPARE(f.kalvoro.mama.plaatje.items().size(), std::size_t(0));
 }
 
 void TestMama::infoOnlyInBookletEdition() {
@@ -696,36 +767,153 @@ void TestMama::moneyRaceRunsOutOnItsTimeBar() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// While "Wil je echt stoppen?" is open the exercise's time stands still; No changes nothing.
-void TestMama::stopQuestionHoldsTheTime() {
-    bool stilTijdensVraag = false;
-    qint16 tijdNaVraag = -1;
+void TestMama::stopQuestionLetsTheClockRunOn_data() {
+    QTest::addColumn<int>("tikken"); // ticks while the question is open, after two before it
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("two seconds, No") << 2 << false;
+    QTest::newRow("time runs out, No") << 10 << false;
+    QTest::newRow("time runs out, Yes") << 10 << true;
+    QTest::newRow("two seconds, Yes") << 2 << true;
+}
+
+// "Wil je echt stoppen?" does not stop the clock: the seconds under it count and the black bar
+// grows. An exercise whose time runs out under the question ends as timed out once the pupil
+// answers No, counted once; on Yes the program ends and nothing more happens here.
+void TestMama::stopQuestionLetsTheClockRunOn() {
+    QFETCH(int, tikken);
+    QFETCH(bool, ja);
+    const int limiet = 12;
+    bool loopt = false, jammerOnder = true;
+    qint16 onderVraag = -1;
+    std::size_t getekend = 0;
     MamaActions acties;
     Fixture* fixture = nullptr;
     acties.stoppen = [&](Mama& mama) {
-        stilTijdensVraag = mama.Timer1.isPaused();
-        QTest::qWait(1400); // longer than a tick: the question stays open a while
-        tijdNaVraag = fixture->kalvoro.mama.tijdteller;
+        loopt = mama.Timer1.isActive();
+        const std::size_t voor = fixture->kalvoro.mama.plaatje.items().size();
+        // The seconds pass under the question, for as long as the timer runs.
+        for (int i = 0; i < tikken && mama.Timer1.isActive(); ++i)
+            emit mama.Timer1.timeout();
+        onderVraag = fixture->kalvoro.mama.tijdteller;
+        getekend = fixture->kalvoro.mama.plaatje.items().size() - voor;
+        jammerOnder = fixture->kalvoro.mama.plaatje.texts().contains("Jammer....!");
+        return ja;
     };
     Fixture f({0.0f}, "boekje01", boekjeseditie, std::move(acties));
     fixture = &f;
     f.start(0, &metTijd);
-    f.mama->Timer1_Timer();
-    f.mama->Timer1_Timer();
+    emit f.mama->Timer1.timeout();
+    emit f.mama->Timer1.timeout();
     QTest::mouseClick(f.mama->stopteken, Qt::LeftButton);
-    QVERIFY(stilTijdensVraag);
-    QCOMPARE(tijdNaVraag, qint16(2));
-    QCOMPARE(f.kalvoro.mama.tijdteller, qint16(2));
-    QVERIFY(f.mama->Timer1.isActive());
-    QVERIFY(!f.mama->Timer1.isPaused());
-    // The time runs on afterwards.
-    QTRY_COMPARE_WITH_TIMEOUT(f.kalvoro.mama.tijdteller, qint16(3), 3000);
-    f.mama->knop_Click(1);
 
-    // Without a time bar the question starts no clock.
-    f.start(0, &tips);
-    QTest::mouseClick(f.mama->stopteken, Qt::LeftButton);
+    const bool om = 2 + tikken >= limiet;
+    QVERIFY(loopt);
+    QCOMPARE(onderVraag, qint16(2 + tikken));
+    QCOMPARE(getekend, std::size_t(om ? limiet - 3 : tikken)); // a black bar each second to the last
+    QVERIFY(!jammerOnder);                                     // nothing ends under the question
+    const Globalen& g = f.kalvoro.globalen;
+    const bool jammer = f.kalvoro.mama.plaatje.texts().contains("Jammer....!");
+    if (ja || !om) {
+        // Nothing ended: on Yes the program ends; on No the exercise runs on.
+        QVERIFY(!jammer);
+        QCOMPARE(g.aantalvragengedaan, qint16(0));
+        QCOMPARE(f.mama->Timer1.isActive(), !om);
+        QCOMPARE(f.mama->knop[1]->isEnabled(), true);
+        if (!ja) {
+            emit f.mama->Timer1.timeout();
+            QCOMPARE(f.kalvoro.mama.tijdteller, qint16(2 + tikken + 1));
+        }
+        return;
+    }
+    // Timed out on No, and counted once, as the fourth attempt.
+    QVERIFY(jammer);
     QVERIFY(!f.mama->Timer1.isActive());
+    QCOMPARE(g.aantalvragengedaan, qint16(1));
+    QCOMPARE(g.driefout, qint16(1));
+    QCOMPARE(g.goedbijpoging[1][3], qint16(1));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(!f.mama->knop[i]->isEnabled());
+    QVERIFY(f.mama->presentatielijst->isEnabled());
+    QCOMPARE(f.bericht(1), QString("uitleg"));
+    // A second question afterwards ends nothing again.
+    QTest::mouseClick(f.mama->stopteken, Qt::LeftButton);
+    QCOMPARE(g.aantalvragengedaan, qint16(1));
+    QCOMPARE(f.kalvoro.mama.plaatje.texts().count("Jammer....!"), 1);
+}
+
+void TestMama::endOfExerciseGivesTheListTheKeyboard_data() {
+    QTest::addColumn<QString>("einde");
+    QTest::addColumn<int>("rij"); // the title chosen, -1 for none
+    QTest::newRow("right answer") << "goed" << 3;
+    QTest::newRow("last attempt") << "laatste" << 3;
+    QTest::newRow("time-out") << "tijd" << 5;
+    QTest::newRow("time-out after the stop question") << "stopvraag" << 5;
+    QTest::newRow("no title chosen") << "goed" << -1;
+}
+
+// Whichever way an exercise ends, the keyboard goes to the list with a title chosen, so Enter
+// starts the next; the answers are given with Enter on the buttons.
+void TestMama::endOfExerciseGivesTheListTheKeyboard() {
+    QFETCH(QString, einde);
+    QFETCH(int, rij);
+    MamaActions acties;
+    acties.stoppen = [&](Mama& mama) {
+        while (mama.Timer1.isActive())
+            emit mama.Timer1.timeout();
+        return false;
+    };
+    Fixture f({0.0f, 0.0f, 0.0f}, "boekje01", boekjeseditie, std::move(acties));
+    QVERIFY(QTest::qWaitForWindowActive(f.mama));
+    QListWidget* lijst = f.mama->presentatielijst;
+    f.standIn = einde.startsWith("t") || einde == "stopvraag" ? &metTijd : &tips;
+    if (rij >= 0) {
+        lijst->setCurrentRow(rij);
+    } else {
+        lijst->setCurrentRow(-1);
+        lijst->clearSelection();
+    }
+    lijst->setFocus();
+    QTest::keyClick(lijst, Qt::Key_Return);
+    QCOMPARE(aangeroepen.size(), rij >= 0 ? 1 : 0);
+    QVERIFY(!lijst->isEnabled());
+    // A second Enter answers nothing: the keyboard is on the form, not on an answer.
+    QCOMPARE(QApplication::focusWidget(), f.mama);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.kalvoro.mama.pogingen, qint16(0));
+
+    auto drukEnter = [&](int knop) {
+        f.mama->knop[knop]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), f.mama->knop[knop]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    const int goed = f.knopVan(f.kalvoro.mama.goedeletter);
+    if (einde == "goed") {
+        drukEnter(goed);
+    } else if (einde == "laatste") {
+        for (int i = 0; i < 3; ++i)
+            drukEnter(f.eenFouteKnop());
+        QCOMPARE(f.kalvoro.mama.pogingen, qint16(3));
+        drukEnter(goed);
+    } else if (einde == "tijd") {
+        drukEnter(f.eenFouteKnop());
+        while (f.mama->Timer1.isActive())
+            emit f.mama->Timer1.timeout();
+    } else {
+        QTest::mouseClick(f.mama->stopteken, Qt::LeftButton);
+    }
+    QCOMPARE(f.kalvoro.globalen.aantalvragengedaan, qint16(1));
+    QVERIFY(lijst->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), lijst);
+    const int gekozen = rij >= 0 ? rij : 0;
+    QCOMPARE(lijst->currentRow(), gekozen);
+    QVERIFY(lijst->currentItem()->isSelected());
+
+    aangeroepen.clear();
+    f.standIn = &tips;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(aangeroepen.size(), 1);
+    QCOMPARE(f.kalvoro.globalen.huidigeopgave, lijst->item(gekozen)->text());
+    QVERIFY(!lijst->isEnabled());
 }
 
 // The exercise form has no control box: the desktop cannot close, minimise or maximise it.

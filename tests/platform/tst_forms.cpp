@@ -2,6 +2,7 @@
 #include "platform/twips.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
@@ -70,6 +71,9 @@ class TestForms : public QObject {
     void unloadingTheActiveFormReactivatesThePreviousOnce();
     void closeBoxUnloads();
     void unloadFromOwnHandlerIsSafe();
+    void clickedFormIsActivated();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void controlArrayIndexing();
     void wrapButtonBreaksItsCaption_data();
     void wrapButtonBreaksItsCaption();
@@ -567,6 +571,90 @@ void TestForms::longListEntriesReadWhole() {
     QCoreApplication::sendEvent(lijst->viewport(), &hulp);
     QCOMPARE(QToolTip::text(), veelTeLang);
     QToolTip::hideText();
+}
+
+// A form the user makes the active window (a click on it) is activated as when the program shows
+// it: once, and it is then the form the next unload goes back from.
+void TestForms::clickedFormIsActivated() {
+    auto* a = new Proef("a");
+    auto* b = new Proef("b");
+    platform::Forms::show(a);
+    QVERIFY(QTest::qWaitForWindowActive(a));
+    platform::Forms::show(b);
+    QVERIFY(QTest::qWaitForWindowActive(b));
+    QCOMPARE(gebeurd, (QStringList{"a:load", "a:activate", "b:load", "b:activate"}));
+    gebeurd.clear();
+
+    a->activateWindow(); // as the window manager does on a click
+    QVERIFY(QTest::qWaitForWindowActive(a));
+    QCOMPARE(gebeurd, QStringList{"a:activate"});
+    QCOMPARE(platform::Forms::active(), a);
+    // Becoming active again and again through the program adds nothing.
+    platform::Forms::show(a);
+    QCoreApplication::processEvents();
+    QCOMPARE(gebeurd, QStringList{"a:activate"});
+
+    b->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b));
+    QCOMPARE(gebeurd, (QStringList{"a:activate", "b:activate"}));
+    gebeurd.clear();
+    // Unloading the clicked form goes back to the one that was active before it.
+    platform::Forms::unload(b);
+    QCOMPARE(gebeurd, (QStringList{"b:unload", "a:activate"}));
+    QCOMPARE(platform::Forms::active(), a);
+    // A form on its way out is not activated by a late event.
+    gebeurd.clear();
+    platform::Forms::unload(a);
+    opruimen();
+    QCOMPARE(gebeurd, QStringList{"a:unload"});
+}
+
+void TestForms::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<bool>("aan");
+    QTest::addColumn<int>("gedrukt");
+    for (bool wrap : {false, true}) {
+        const char* soort = wrap ? "wrap button, " : "button, ";
+        QTest::newRow(qPrintable(QString(soort) + "Return")) << wrap << int(Qt::Key_Return) << true << 1;
+        QTest::newRow(qPrintable(QString(soort) + "keypad Enter")) << wrap << int(Qt::Key_Enter) << true << 1;
+        QTest::newRow(qPrintable(QString(soort) + "Space")) << wrap << int(Qt::Key_Space) << true << 1;
+        QTest::newRow(qPrintable(QString(soort) + "other key")) << wrap << int(Qt::Key_A) << true << 0;
+        QTest::newRow(qPrintable(QString(soort) + "disabled")) << wrap << int(Qt::Key_Return) << false << 0;
+    }
+}
+
+// Enter on a button with the keyboard presses it, as Space does: once, also when held down.
+void TestForms::enterPressesTheFocusedButton() {
+    QFETCH(bool, wrap);
+    QFETCH(int, toets);
+    QFETCH(bool, aan);
+    QFETCH(int, gedrukt);
+    platform::Form form(3000, 2000);
+    QPushButton* knop = wrap ? new platform::WrapButton(QStringLiteral("verder"), &form)
+                             : platform::makeButton(&form, QStringLiteral("verder"));
+    auto* ander = platform::makeButton(&form, QStringLiteral("ander"));
+    ander->move(0, 40);
+    int geklikt = 0, anderGeklikt = 0;
+    connect(knop, &QPushButton::clicked, [&] { ++geklikt; });
+    connect(ander, &QPushButton::clicked, [&] { ++anderGeklikt; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    knop->setFocus(Qt::TabFocusReason);
+    QVERIFY(knop->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), knop);
+    // A disabled button gives the keyboard away; the key is then sent to it all the same.
+    knop->setEnabled(aan);
+    QWidget* ontvanger = aan ? QApplication::focusWidget() : knop;
+    QTest::keyClick(ontvanger, Qt::Key(toets), toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(geklikt, gedrukt);
+    QCOMPARE(anderGeklikt, 0);
+    if (toets == Qt::Key_Return && aan) {
+        // Held down: the repeats press nothing more.
+        QKeyEvent herhaald(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(knop, &herhaald);
+        QCOMPARE(geklikt, 1);
+    }
 }
 
 QTEST_MAIN(TestForms)

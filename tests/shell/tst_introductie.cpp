@@ -14,6 +14,7 @@
 #include "shell/intro/tijdbalk.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -144,6 +145,8 @@ class TestIntroductie : public QObject {
 
     void timeBarRunsOnATimer();
     void timeBarOncePerOpening();
+    void timeBarRunsOutWithoutASliver_data();
+    void timeBarRunsOutWithoutASliver();
 
     void numberLineAlternates();
     void numberLineArrowAtLeftTick();
@@ -945,6 +948,45 @@ void TestIntroductie::chartsStayInsideTheirBox() {
                          qPrintable(knop->text() + QLatin1String(": ") + i.text));
             }
         }
+}
+
+void TestIntroductie::timeBarRunsOutWithoutASliver_data() {
+    QTest::addColumn<double>("schaal");
+    // The scales of a 96 dpi screen, of 1366 x 768, of 1920 x 1080 and of a large screen.
+    for (double schaal : {1.0 / 15, 0.0680, 0.0956, 0.1327, 2.0 / 15})
+        QTest::newRow(qPrintable(QStringLiteral("scale %1").arg(schaal))) << schaal;
+}
+
+// "BALK" covers the yellow bar a quarter a second from the left: at every scale no yellow stays
+// left of the black, and when the bar has run out none at all.
+void TestIntroductie::timeBarRunsOutWithoutASliver() {
+    QFETCH(double, schaal);
+    Oefenformulier f(9);
+    auto* p = f.pagina<Info2_boekje9>(9, 2);
+    const platform::Picture& beeld = *p->Picture1->picture();
+    auto geel = [&] {
+        const QImage image = beeld.render(schaal).convertToFormat(QImage::Format_RGB32);
+        QList<QPoint> punten;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb c = image.pixel(x, y); qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 100)
+                    punten << QPoint(x, y);
+        return punten;
+    };
+    QVERIFY(!geel().isEmpty());
+    p->balk_Click();
+    for (int kwart = 1; kwart <= 4; ++kwart) {
+        // The black reaches the end of this quarter: no yellow left of it.
+        const double eindZwart = (380 + 420 * kwart) * schaal;
+        for (const QPoint& punt : geel())
+            QVERIFY2(
+                punt.x() + 1 > eindZwart,
+                qPrintable(
+                    QStringLiteral("quarter %1: yellow at %2, %3").arg(kwart).arg(punt.x()).arg(punt.y())));
+        if (kwart < 4) emit p->balkTimer.timeout(); // the next second
+    }
+    QCOMPARE(geel(), QList<QPoint>{});
+    QCOMPARE(gevuldeBlokken(beeld, paletteColor(0)).size(), 4);
 }
 
 QTEST_MAIN(TestIntroductie)

@@ -1,14 +1,18 @@
 #include "shelltest.h"
 
+#include "exercises/titlelists.h"
 #include "platform/forms.h"
 #include "shell/intro/getallenlijn.h"
 #include "shell/intro/pagina.h"
 #include "shell/scoreblad.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 class TestSideButtons : public QObject {
     Q_OBJECT
@@ -20,6 +24,8 @@ class TestSideButtons : public QObject {
     void introductionStateLastsTheRun();
     void scoreOpensScoreSheet();
     void scoreAgainReplacesTheSheet();
+    void listWheneverTheFormIsActive_data();
+    void listWheneverTheFormIsActive();
     void backToTheMenu_data();
     void backToTheMenu();
     void backHint_data();
@@ -191,6 +197,111 @@ void TestSideButtons::scoreAgainReplacesTheSheet() {
     QVERIFY(eerste.isNull());
     QCOMPARE(geladen<Scoreblad>().size(), 1);
     QCOMPARE(actief<Scoreblad>(), geladen<Scoreblad>().first());
+}
+
+void TestSideButtons::listWheneverTheFormIsActive_data() {
+    QTest::addColumn<int>("boekje");
+    QTest::addColumn<bool>("klikActiveert"); // the window manager activates what is clicked
+    QTest::addColumn<bool>("opFormulierKlikken");
+    for (int boekje : {2, 6})
+        for (bool klik : {false, true})
+            for (bool terug : {true, false})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("booklet %1%2%3")
+                                   .arg(boekje)
+                                   .arg(klik ? ", clicks activate" : ", presses by code")
+                                   .arg(terug ? ", back on the form, page closed" : ", page closed")))
+                    << boekje << klik << terug;
+}
+
+// info, score, the score sheet closed with its close box, (a click on the exercise form,) the
+// page closed with its close box: whenever the exercise form is the active window its list
+// shows the booklet's titles, each once.
+void TestSideButtons::listWheneverTheFormIsActive() {
+    QFETCH(int, boekje);
+    QFETCH(bool, klikActiveert);
+    QFETCH(bool, opFormulierKlikken);
+    ShellRun run;
+    Mama* mama = run.kies(boekjeseditie, boekje);
+    QVERIFY(mama);
+    QVERIFY(QTest::qWaitForWindowActive(mama));
+    QStringList titels;
+    for (const Titel& t : fixedList(run.g().onderdeelcode))
+        titels << QLatin1String(t.titel);
+    auto lijst = [mama] {
+        QStringList l;
+        for (int i = 0; i < mama->presentatielijst->count(); ++i)
+            l << mama->presentatielijst->item(i)->text();
+        return l;
+    };
+    // Whatever came last, once the events have run: the exercise form, when it is the active
+    // window, shows every title once.
+    auto controle = [&](const char* stap) {
+        QCoreApplication::processEvents();
+        opruimen();
+        QCoreApplication::processEvents();
+        if (platform::Forms::active() == mama || QApplication::activeWindow() == mama)
+            QVERIFY2(lijst() == titels, stap);
+    };
+    auto klik = [&](QWidget* w) {
+        if (klikActiveert && !w->window()->isActiveWindow()) {
+            w->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        }
+        QTest::mouseClick(w, Qt::LeftButton);
+    };
+    auto sluitknop = [](QWidget* form) {
+        QCloseEvent verzoek;
+        QCoreApplication::sendEvent(form->windowHandle(), &verzoek);
+    };
+    controle("menu");
+
+    klik(mama->info);
+    QCOMPARE(geladen<IntroPagina>().size(), 1);
+    QPointer<IntroPagina> pagina = geladen<IntroPagina>().first();
+    QVERIFY(QTest::qWaitForWindowActive(pagina));
+    controle("info");
+
+    klik(mama->score);
+    QCOMPARE(geladen<Scoreblad>().size(), 1);
+    QPointer<Scoreblad> blad = geladen<Scoreblad>().first();
+    QVERIFY(QTest::qWaitForWindowActive(blad));
+    controle("score");
+
+    sluitknop(blad);
+    controle("score sheet closed");
+    QVERIFY(!blad);
+    // Clicked from the form, the sheet hands back to the form; pressed by code over the page,
+    // to the page.
+    QCOMPARE(platform::Forms::active() == mama, klikActiveert);
+
+    if (opFormulierKlikken) {
+        mama->activateWindow(); // the pupil clicks the exercise form
+        QVERIFY(QTest::qWaitForWindowActive(mama));
+        QTest::mouseClick(mama, Qt::LeftButton);
+        QCOMPARE(platform::Forms::active(), mama);
+        controle("exercise form clicked");
+        QCOMPARE(lijst(), titels);
+    }
+
+    QVERIFY(pagina);
+    sluitknop(pagina);
+    controle("page closed");
+    QVERIFY(!pagina);
+    QCOMPARE(platform::Forms::active(), mama);
+    QCOMPARE(lijst(), titels);
+
+    // Back and forth between the form and a page, as often as the pupil likes: still once each.
+    klik(mama->info);
+    pagina = geladen<IntroPagina>().first();
+    for (int i = 0; i < 3; ++i) {
+        pagina->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pagina));
+        mama->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mama));
+        controle("back and forth");
+        QCOMPARE(lijst(), titels);
+    }
 }
 
 void TestSideButtons::backToTheMenu_data() {

@@ -6,6 +6,7 @@
 #include "testfiles/toetsbestand.h"
 #include "testrunner/vavizuvprogram.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 using platform::Answer;
 using platform::Buttons;
@@ -238,6 +240,8 @@ class TestVavizuv : public QObject {
     void durationFromWholeEndSecond();
     void oneItemTest();
     void answerTextsAndSecondPresses();
+    void enterMovesThroughTheTest_data();
+    void enterMovesThroughTheTest();
     void timeOut_data();
     void timeOut();
     void answeredBeforeTheLimit();
@@ -255,7 +259,8 @@ class TestVavizuv : public QObject {
     void realGeneratorsEndToEnd();
     void closingTheStartPageEndsTheProgram();
     void stopSignNo();
-    void stopQuestionHoldsTheTime();
+    void stopQuestionLetsTheClockRunOn_data();
+    void stopQuestionLetsTheClockRunOn();
     void newTestFormShowsAnEmptyPicture_data();
     void newTestFormShowsAnEmptyPicture();
     // Last: a Yes ends the event loop, and Qt then refuses to start new ones in this process.
@@ -539,6 +544,40 @@ void TestVavizuv::oneItemTest() {
     QVERIFY(mama->volgende->isHidden());
     QCOMPARE(run.uitslagen(1), QStringList{"goed"});
     QCOMPARE(mama->nogtedoenlabel->text(), QStringLiteral("1"));
+}
+
+void TestVavizuv::enterMovesThroughTheTest_data() {
+    QTest::addColumn<bool>("tijd"); // the first item runs out of time instead
+    QTest::newRow("answered") << false;
+    QTest::newRow("timed out") << true;
+}
+
+// With the keyboard alone: Enter on an answer button answers, the keyboard then stands on
+// `volgende` and Enter moves on; a further Enter answers nothing on the next item.
+void TestVavizuv::enterMovesThroughTheTest() {
+    QFETCH(bool, tijd);
+    Run run;
+    ToetsMama* mama = run.toets(tijd ? QStringList{snel, examen} : QStringList{voetbal, examen});
+    QVERIFY(QTest::qWaitForWindowActive(mama));
+    if (tijd) {
+        run.dialogs.answer(Answer::Ok);
+        while (mama->Timer1.isActive())
+            emit mama->Timer1.timeout();
+    } else {
+        const int goed = run.goedeKnop();
+        mama->knop[goed]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), mama->knop[goed]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(run.uitslagen(2), (QStringList{tijd ? "" : "goed", ""}));
+    QCOMPARE(QApplication::focusWidget(), mama->volgende);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(mama->opgavelabel->text(), QStringLiteral("examen"));
+    QVERIFY(mama->volgende->isHidden());
+    QCOMPARE(QApplication::focusWidget(), mama);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(run.uitslagen(2), (QStringList{tijd ? "" : "goed", ""}));
+    QVERIFY(mama->knop[1]->isEnabled());
 }
 
 void TestVavizuv::answerTextsAndSecondPresses() {
@@ -1011,31 +1050,111 @@ void TestVavizuv::stopSignNo() {
     QCOMPARE(run.beeindigd, 0);
 }
 
-// While "Wil je echt stoppen?" is open the item's time stands still, so no time-out can end the
-// test (and close its form) under the question; No changes nothing.
-void TestVavizuv::stopQuestionHoldsTheTime() {
+void TestVavizuv::stopQuestionLetsTheClockRunOn_data() {
+    QTest::addColumn<bool>("laatste"); // the timed item is the test's last
+    QTest::addColumn<int>("tikken");   // seconds under the question, after two before it (limit 5)
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("two seconds, No") << false << 2 << false;
+    QTest::newRow("time runs out, No") << false << 3 << false;
+    QTest::newRow("last item runs out, No") << true << 3 << false;
+    QTest::newRow("time runs out, Yes") << false << 3 << true;
+}
+
+// "Wil je echt stoppen?" does not stop the item's clock: the seconds under it count and the
+// black bar grows. An item whose time runs out under the question ends as timed out as soon as
+// the pupil answers No, with its message after the question (the test never ends, nor closes
+// its form, under it); on Yes the program ends at once. Nothing is recorded twice.
+void TestVavizuv::stopQuestionLetsTheClockRunOn() {
+    QFETCH(bool, laatste);
+    QFETCH(int, tikken);
+    QFETCH(bool, ja);
     Run run;
-    ToetsMama* mama = run.toets({snel, voetbal});
-    mama->Timer1_Timer();
-    mama->Timer1_Timer();
-    bool stil = false;
-    qint32 tijdNaVraag = -1;
+    ToetsMama* mama = run.toets(laatste ? QStringList{voetbal, snel} : QStringList{snel, voetbal});
+    if (laatste) {
+        mama->knop_Click(run.goedeKnop());
+        mama->volgende_Click();
+    }
+    QCOMPARE(mama->opgavelabel->text(), QStringLiteral("snel!"));
+    emit mama->Timer1.timeout();
+    emit mama->Timer1.timeout();
+    const qsizetype vooraf = run.dialogs.shown().size();
+    bool loopt = false, jammerOnder = true;
+    qint32 voorVraag = -1, onderVraag = -1;
+    std::size_t getekend = 0;
+    qsizetype meldingenOnder = -1;
     run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown& box) {
         if (box.text != QLatin1String("Wil je echt stoppen?")) return;
-        stil = mama->Timer1.isPaused();
-        QTest::qWait(1400); // the question stays open longer than a tick
-        tijdNaVraag = run.m().tijdteller;
+        loopt = mama->Timer1.isActive();
+        voorVraag = run.m().tijdteller; // 2, or more where the program's own loop ran a while
+        const std::size_t voor = run.m().plaatje.items().size();
+        // The seconds pass under the question, for as long as the timer runs.
+        for (int i = 0; i < tikken && mama->Timer1.isActive(); ++i)
+            emit mama->Timer1.timeout();
+        onderVraag = run.m().tijdteller;
+        getekend = run.m().plaatje.items().size() - voor;
+        jammerOnder = run.m().plaatje.texts().contains("Jammer....!");
+        meldingenOnder = run.dialogs.shown().size();
     };
-    run.dialogs.answer(Answer::No);
-    QTest::mouseClick(mama->stopteken, Qt::LeftButton);
-    QVERIFY(stil);
-    QCOMPARE(tijdNaVraag, 2);
-    QCOMPARE(run.meldingen(), (QStringList{"Vul eerst je naam in...", "Wil je echt stoppen?"}));
-    QVERIFY(mama->Timer1.isActive());
-    QVERIFY(!mama->Timer1.isPaused());
-    QVERIFY(mama->knop[1]->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(run.m().tijdteller, 3, 3000);
-    QCOMPARE(run.beeindigd, 0);
+    run.dialogs.answer(ja ? Answer::Yes : Answer::No);
+    run.dialogs.answer(Answer::Ok); // the time-out's message
+    run.dialogs.answer(Answer::No); // no print
+    run.dialogs.answer(Answer::No); // no other test
+    if (ja) {
+        // The program's own event loop, which Yes ends at once.
+        QTimer vangnet;
+        vangnet.setSingleShot(true);
+        connect(&vangnet, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        vangnet.start(5000);
+        QTimer::singleShot(0, mama, [&] { QTest::mouseClick(mama->stopteken, Qt::LeftButton); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    } else {
+        QTest::mouseClick(mama->stopteken, Qt::LeftButton);
+    }
+    QVERIFY(loopt);
+    const bool om = voorVraag + tikken >= 5;
+    QCOMPARE(onderVraag, std::min(voorVraag + tikken, 5));
+    QCOMPARE(getekend,
+             std::size_t(onderVraag - voorVraag - (om ? 1 : 0))); // a black bar a second to the last
+    QVERIFY(!jammerOnder);
+    QCOMPARE(meldingenOnder, vooraf + 1); // no box over the question
+    const QStringList meldingen = run.meldingen().mid(vooraf);
+    const bool jammer = run.m().plaatje.texts().contains("Jammer....!");
+
+    if (ja || !om) {
+        QCOMPARE(meldingen, QStringList{"Wil je echt stoppen?"});
+        QVERIFY(!jammer);
+        QCOMPARE(mama->Timer1.isActive(), !om);
+        QVERIFY(mama->knop[1]->isEnabled());
+        QCOMPARE(run.uitslagen(2), (QStringList{laatste ? "goed" : "", ""}));
+        QCOMPARE(run.beeindigd, 0);
+        if (!ja) {
+            // The time runs on after No: the next second draws the next step of the bar.
+            emit mama->Timer1.timeout();
+            QCOMPARE(run.m().tijdteller, onderVraag + 1);
+        }
+        return;
+    }
+    QVERIFY(jammer);
+    QCOMPARE(run.m().plaatje.texts().count("Jammer....!"), 1);
+    QVERIFY(!mama->Timer1.isActive());
+    if (!laatste) {
+        QCOMPARE(meldingen, (QStringList{"Wil je echt stoppen?",
+                                         "Je gaf niet op tijd antwoord.\rGa naar de volgende opgave..."}));
+        QCOMPARE(run.uitslagen(2), (QStringList{"", ""}));
+        QCOMPARE(mama->nogtedoenlabel->text(), QStringLiteral("1"));
+        QCOMPARE(mama->opgavenlijst->currentRow(), 1);
+        QVERIFY(!mama->volgende->isHidden());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!mama->knop[i]->isEnabled());
+        QCOMPARE(run.beeindigd, 0);
+        return;
+    }
+    QCOMPARE(meldingen, (QStringList{"Wil je echt stoppen?",
+                                     "Je gaf niet op tijd antwoord.\rDit is het einde van de toets...",
+                                     "Resultaten afdrukken?", "Nog een toets doen?"}));
+    QCOMPARE(run.uitslagen(2), (QStringList{"goed", ""}));
+    QCOMPARE(mama->extraextraberichtje->text(), QStringLiteral("waarvan 1 goed beantwoord."));
+    QCOMPARE(run.beeindigd, 1);
 }
 
 void TestVavizuv::newTestFormShowsAnEmptyPicture_data() {
