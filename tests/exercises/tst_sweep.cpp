@@ -99,23 +99,6 @@ const QMultiHash<QString, Bedoeld> bedoeld{
       "the explanation writes the areas in red over the squared paper's grey lines"}},
 };
 
-// TEMPORARY: generators whose mends are under way elsewhere, with the checks they fail until
-// then (every item of those checks). Remove each line as its mend comes in.
-const QMultiHash<QString, int> nogTeHerstellen{
-    // Whole parts against their bars, bars shorter than their numbers, strokes short of a
-    // three-digit numerator.
-    {QStringLiteral("B_helen_03_03_click"), Lijn},
-    {QStringLiteral("L_optellen_03_14_click"), Lijn},
-    {QStringLiteral("M_aanvullen_1_03_14_click"), Lijn},
-    {QStringLiteral("M_aanvullen_2_03_14_click"), Lijn},
-    {QStringLiteral("M_aftrekken_03_14_click"), Lijn},
-    {QStringLiteral("M_vereenvoudigen_03_14_click"), Lijn},
-    {QStringLiteral("Z_delen_03_14_click"), Lijn},
-    // The explanation's mixed number (BREUK1): its 200-twip bar is shorter than a two-digit
-    // numerator or denominator.
-    {QStringLiteral("Z_vermenigvuldigen_03_14_click"), Lijn},
-};
-
 // Column sums set out right, whose numbers' ink ends stand under each other within a pixel: the
 // generator, and which of its picture's items make up such a column.
 using Kolommen = std::function<std::vector<std::vector<std::size_t>>(const Oefening&)>;
@@ -139,8 +122,6 @@ std::vector<leesbaarheid::Vrijstelling> vrijstellingen(const QString& naam) {
     std::vector<leesbaarheid::Vrijstelling> vrij;
     for (auto it = bedoeld.constFind(naam); it != bedoeld.cend() && it.key() == naam; ++it)
         vrij.push_back(it->vrij);
-    for (auto it = nogTeHerstellen.constFind(naam); it != nogTeHerstellen.cend() && it.key() == naam; ++it)
-        vrij.push_back({*it, {}, {}});
     return vrij;
 }
 
@@ -149,8 +130,7 @@ QString onleesbaar(const Oefening& o, const QString& naam, bool vraag) {
     const QString fout = leesbaarheid::onleesbaar(o.plaatje, vrijstellingen(naam));
     if (!fout.isEmpty() || !vraag) return fout;
     const auto kolommen = kolomsommen.constFind(naam);
-    if (kolommen == kolomsommen.cend() || nogTeHerstellen.contains(naam, leesbaarheid::Kolom))
-        return QString();
+    if (kolommen == kolomsommen.cend()) return QString();
     for (const std::vector<std::size_t>& kolom : (*kolommen)(o)) {
         const QString scheef = leesbaarheid::scheef(o.plaatje, kolom);
         if (!scheef.isEmpty()) return scheef;
