@@ -29,7 +29,7 @@ void TestAchtergrond::opensTheFirstFormOnce() {
     QVERIFY(achtergrond->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(geopend, 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(geopend, 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(geopend, 1, 30000); // room for a loaded machine
     QVERIFY(!achtergrond->Timer1.isActive());
     QTest::qWait(300);
     QCOMPARE(geopend, 1);

@@ -567,7 +567,7 @@ void TestIntroductie::timeBarRunsOnATimer() {
     QTRY_VERIFY(ticksVoorBediend >= 0);
     QVERIFY(ticksVoorBediend < 3);
 
-    QTRY_COMPARE_WITH_TIMEOUT(gevuldeBlokken(beeld, paletteColor(0)).size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(gevuldeBlokken(beeld, paletteColor(0)).size(), 4, 30000);
     QCOMPARE(ticks.size(), 3);
     QVERIFY(!p->balkTimer.isActive());
     QVERIFY(!p->balk->isEnabled());

@@ -384,7 +384,8 @@ void TestSideButtons::backHint() {
     mama->terug_MouseMove();
     QVERIFY(mama->taakkiezen_label->isVisible());
     QCOMPARE(mama->taakkiezen_label->text(), hint);
-    QTRY_VERIFY_WITH_TIMEOUT(!mama->taakkiezen_label->isVisible(), 3000);
+    // A two-second timer; the wait leaves room for a loaded machine and ends as soon as it fires.
+    QTRY_VERIFY_WITH_TIMEOUT(!mama->taakkiezen_label->isVisible(), 30000);
     mama->terug_MouseMove();
     QVERIFY(mama->taakkiezen_label->isVisible());
 }

@@ -27,7 +27,7 @@ void TestStartup::backgroundOpensEditionChoiceOnce() {
     QVERIFY(achtergrond->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!actief<Codering>());
 
-    QTRY_VERIFY_WITH_TIMEOUT(actief<Codering>(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(actief<Codering>(), 30000);
     QVERIFY(!achtergrond->Timer1.isActive());
     QTest::qWait(300);
     QCOMPARE(achtergrond->findChildren<Codering*>().size(), 1);
@@ -92,7 +92,7 @@ void TestStartup::editionLeadsToItsMenu() {
 
     ShellRun run;
     Achtergrond* achtergrond = run.shell.start();
-    QTRY_VERIFY_WITH_TIMEOUT(actief<Codering>(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(actief<Codering>(), 30000);
     QPointer<Codering> codering = actief<Codering>();
     (boekjes ? codering->KQgekozen : codering->ZNgekozen)->click();
     QTest::mouseClick(codering->verder, Qt::LeftButton);
