@@ -333,7 +333,7 @@ void Mama::presentatielijst_KeyDown(int keyCode, int shift) {
 
 void Mama::presentatielijst_DblClick() {
     Oefening& o = m_.oefening;
-    tijdOmNaVraag_ = false;
+    stopvraag_.opnieuw();
     setTextColor(uitleg_bericht, paletteColor(1));
     uitleg_bericht->setText(QStringLiteral("UITLEG/BERICHT"));
     for (int i = 1; i <= 4; ++i) {
@@ -498,10 +498,7 @@ void Mama::Timer1_Timer() {
     }
     Timer1.stop();
     // Under the stop question the exercise waits for the answer: it ends on No.
-    if (stopvraagOpen_) {
-        tijdOmNaVraag_ = true;
-        return;
-    }
+    if (stopvraag_.uitstellen()) return;
     tijdOm();
 }
 
@@ -529,14 +526,9 @@ void Mama::naarDeLijst() {
 }
 
 void Mama::stopteken_Click() {
-    // The clock runs on under the question. A time-out that falls meanwhile ends the exercise
-    // once the pupil has answered No; on Yes the program ends.
-    stopvraagOpen_ = true;
-    const bool stoppen = actions_.stoppen && actions_.stoppen(*this);
-    stopvraagOpen_ = false;
-    if (stoppen || !tijdOmNaVraag_) return;
-    tijdOmNaVraag_ = false;
-    if (platform::Forms::isLoaded(this)) tijdOm();
+    if (stopvraag_.stel([this] { return actions_.stoppen && actions_.stoppen(*this); }) &&
+        platform::Forms::isLoaded(this))
+        tijdOm();
 }
 
 void Mama::k_Click(int index) {

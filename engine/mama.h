@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/state.h"
+#include "engine/tijdbalk.h"
 #include "platform/forms.h"
 #include "platform/timer.h"
 
@@ -93,6 +94,5 @@ class Mama : public platform::Form {
     Globalen& g_;
     MamaState& m_;
     MamaActions actions_;
-    bool stopvraagOpen_ = false;
-    bool tijdOmNaVraag_ = false; // the time ran out under the stop question
+    tijdbalk::Stopvraag stopvraag_;
 };

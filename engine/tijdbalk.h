@@ -36,4 +36,31 @@ void tikken(platform::Picture& plaatje, int limiet, int tik, int hoogte);
 // Bold and italic stay as the exercise left them.
 void tijdOm(platform::Picture& plaatje);
 
+// The stop question over a timed exercise, in both programs: the clock runs on while it is open;
+// a time-out that falls meanwhile waits for the answer and comes at once when the pupil stays.
+class Stopvraag {
+  public:
+    // Asks the question (`vraag` returns true when the program ends). True when the time ran out
+    // under it and the pupil stays: the caller ends the exercise as timed out.
+    template <typename Vraag> bool stel(Vraag vraag) {
+        open_ = true;
+        const bool stoppen = vraag();
+        open_ = false;
+        const bool tijdOm = tijdOm_ && !stoppen;
+        tijdOm_ = false;
+        return tijdOm;
+    }
+    // At a time-out: true while the question is open, and the time-out then waits for it.
+    bool uitstellen() {
+        if (open_) tijdOm_ = true;
+        return open_;
+    }
+    // A new exercise: no time-out of the last one waits.
+    void opnieuw() { tijdOm_ = false; }
+
+  private:
+    bool open_ = false;
+    bool tijdOm_ = false;
+};
+
 } // namespace tijdbalk

@@ -223,7 +223,7 @@ void ToetsMama::nietTeMaken(const QString& melding) {
 
 void ToetsMama::uitvoeren_Click() {
     Oefening& o = m_.oefening;
-    tijdOmNaVraag_ = false;
+    stopvraag_.opnieuw();
     const QListWidgetItem* item = opgavenlijst->currentItem();
     const QString s = item ? item->text() : QString();
     // A reference that cannot be split never runs the previous item's exercise.
@@ -343,10 +343,7 @@ void ToetsMama::Timer1_Timer() {
     Timer1.stop();
     // Under the stop question the item waits for the answer: its time-out and message come
     // after No, and the test never ends (nor closes this form) under the question.
-    if (stopvraagOpen_) {
-        tijdOmNaVraag_ = true;
-        return;
-    }
+    if (stopvraag_.uitstellen()) return;
     tijdOm();
 }
 
@@ -412,12 +409,5 @@ void ToetsMama::k_Click(int index) {
 }
 
 void ToetsMama::stopteken_Click() {
-    // The item's clock runs on under the question; on No an item whose time ran out meanwhile
-    // ends as timed out, at once.
-    stopvraagOpen_ = true;
-    const bool stoppen = stoppenNaVraag();
-    stopvraagOpen_ = false;
-    if (stoppen || !tijdOmNaVraag_) return;
-    tijdOmNaVraag_ = false;
-    if (platform::Forms::isLoaded(this)) tijdOm();
+    if (stopvraag_.stel([this] { return stoppenNaVraag(); }) && platform::Forms::isLoaded(this)) tijdOm();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/shellform.h"
+#include "engine/tijdbalk.h"
 #include "platform/timer.h"
 #include "testrunner/toetsstate.h"
 
@@ -100,6 +101,5 @@ class ToetsMama : public ShellForm {
     Toetsvelden& m_;
     ToetsMamaActions actions_;
     bool gestart_ = false;
-    bool stopvraagOpen_ = false;
-    bool tijdOmNaVraag_ = false; // the time ran out under the stop question
+    tijdbalk::Stopvraag stopvraag_;
 };
