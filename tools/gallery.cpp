@@ -184,6 +184,11 @@ int main(int argc, char** argv) {
         platform::setTwipScale(schaal);
         args.remove(scaleAt, 2);
     }
+    for (const QString& arg : args.mid(1))
+        if (arg.startsWith(QLatin1Char('-'))) {
+            qWarning("usage: gallery [DIR] [--scale PIXELS_PER_TWIP] [GENERATOR or FOLDER ...]");
+            return arg == QLatin1String("--help") || arg == QLatin1String("-h") ? 0 : 2;
+        }
     QDir dir(args.size() > 1 ? args[1] : QStringLiteral("gallery"));
     dir.mkpath(QStringLiteral("."));
     dir.setPath(dir.absolutePath());
