@@ -1,5 +1,7 @@
 #include "leesbaarheid.h"
 
+#include "engine/uitlegscript.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -317,16 +319,18 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                         return toon(s) + QStringLiteral(" is a fraction bar shorter than ") + toon(*t);
         }
         const QRectF bijna = omvang(s).adjusted(-speling, -speling, speling, speling);
-        // A minus at a bar's height, less than a blank from its end, reads as the bar drawn on.
+        // A text beside a fraction bar at its height, less than a blank of its font from the bar's
+        // end, reads as joined to it ("9—"); a minus that close to any level line reads as the
+        // line drawn on.
         if (waterpas(s))
             for (const Gedrukt& t : teksten) {
-                if (t.tekst != QLatin1String("-")) continue;
+                if (soort != Staaf::Breuk && t.tekst != QLatin1String("-")) continue;
                 const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
                 if (y < t.inkt.top() - s.half || y > t.inkt.bottom() + s.half) continue;
                 const double tussen =
                     std::max(t.inkt.left() - omvang(s).right(), omvang(s).left() - t.inkt.right());
                 if (tussen >= speling && tussen < t.blank && !vrijgesteld(vrij, Lijn, &t, nullptr, &s))
-                    return toon(s) + QStringLiteral(" runs on into the minus ") + toon(t);
+                    return toon(s) + QStringLiteral(" ends less than a blank from ") + toon(t);
             }
         for (const Gedrukt& t : teksten) {
             if (!bijna.intersects(t.inkt)) continue;
@@ -341,6 +345,16 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                 return toon(s) + QLatin1Char(' ') + fout + QLatin1Char(' ') + toon(t);
         }
     }
+    return QString();
+}
+
+QString onleesbaarVraagOfUitleg(const Oefening& o, const std::vector<Vrijstelling>& vrij) {
+    const QString vraag = onleesbaar(o.plaatje, vrij);
+    if (!vraag.isEmpty()) return QStringLiteral("question picture: ") + vraag;
+    if (!voerScriptUit(o.uitlegscript, o.plaatje))
+        return QStringLiteral("explanation: the script cannot be drawn");
+    const QString uitleg = onleesbaar(o.plaatje, vrij);
+    if (!uitleg.isEmpty()) return QStringLiteral("explanation: ") + uitleg;
     return QString();
 }
 
