@@ -87,8 +87,9 @@ bool waterpas(const Streep& s) {
     return std::abs(s.lijn.dy()) <= 2;
 }
 
-// The texts right above (boven) or right below a level line, over its length: within a digit's
-// height of it, as a fraction's numbers stand.
+// The numbers right above (boven) or right below a level line, over its length: within one and a
+// half digit heights of it, as a fraction's numbers stand. A text with letters is no number: the
+// label under a column sum's rule.
 std::vector<const Gedrukt*> naBij(const Streep& s, bool boven, const std::vector<Gedrukt>& teksten) {
     const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
     const double links = std::min(s.lijn.x1(), s.lijn.x2()) - s.half;
@@ -96,13 +97,14 @@ std::vector<const Gedrukt*> naBij(const Streep& s, bool boven, const std::vector
     std::vector<const Gedrukt*> gevonden;
     for (const Gedrukt& u : teksten) {
         if (!(rechts > u.inkt.left() && links < u.inkt.right())) continue;
+        if (std::any_of(u.tekst.begin(), u.tekst.end(), [](QChar c) { return c.isLetter(); })) continue;
         const double afstand = boven ? y - u.inkt.bottom() : u.inkt.top() - y;
-        if (afstand >= 0 && afstand < u.inkt.height()) gevonden.push_back(&u);
+        if (afstand >= 0 && afstand < 1.5 * u.inkt.height()) gevonden.push_back(&u);
     }
     return gevonden;
 }
 
-// A level line with texts right above and below it is a fraction bar when it has one text on
+// A level line with numbers right above and below it is a fraction bar when it has one number on
 // each side, a column sum's rule when digits stand on it one by one or its result reaches
 // further; the numbers of either may lean on it.
 enum class Staaf { Geen, Breuk, Regel };
