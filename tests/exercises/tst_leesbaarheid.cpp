@@ -43,9 +43,10 @@ double blank() {
 
 // A fraction: numerator, a bar of pen 2 reaching `over` twips past the wider number's ink on
 // either side, denominator; the numbers a few twips off the bar, as fractions are drawn.
-void breuk(Picture& p, const QString& teller, const QString& noemer, double over) {
+// The numerator's ink ends `boven` twips over the bar's middle.
+void breuk(Picture& p, const QString& teller, const QString& noemer, double over, double boven = 25) {
     const QRectF t = zet(p, teller, 1000, 300);
-    const double y = t.bottom() + 25;
+    const double y = t.bottom() + boven;
     const QRectF n = zet(p, noemer, 1000, y + 25);
     const double links = std::min(t.left(), n.left()) - over, rechts = std::max(t.right(), n.right()) + over;
     p.setDrawWidth(2);
@@ -144,6 +145,12 @@ void TestLeesbaarheid::pictures_data() {
         zet(p, QStringLiteral("9"), bar.p1.x() - 15 - blank() - 1 - inkt(QStringLiteral("9")).width(),
             bar.p1.y() - 100);
     }) << QString();
+    QTest::newRow("a whole part a pixel from a bar whose numerator stands higher") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30, 180);
+        const PictureItem& bar = p.items().back();
+        zet(p, QStringLiteral("9"), bar.p1.x() - 15 - 40 - inkt(QStringLiteral("9")).width(),
+            bar.p1.y() - 100);
+    }) << "less than a blank from \"9\"";
     QTest::newRow("a whole part beside its bar, above its height") << Draw([](Picture& p) {
         breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
         const PictureItem& bar = p.items().back();
@@ -176,6 +183,14 @@ void TestLeesbaarheid::pictures_data() {
         zet(p, QStringLiteral("-"), 1300 + 15 + 30, 500 - min.height() / 2);
     }) << "less than a blank from \"-\"";
 
+    // The rule of a column sum, its last number overhanging its end and its label under it.
+    QTest::newRow("a sum's rule with a label under it") << Draw([](Picture& p) {
+        const QRectF getal = zet(p, QStringLiteral("5745"), 1000, 300);
+        const double y = getal.bottom() + 180;
+        p.setDrawWidth(2);
+        p.line(getal.left() - 400, y, getal.right() - 40, y, Qt::black);
+        zet(p, QStringLiteral("C"), getal.left(), y + 100);
+    }) << QString();
     QTest::newRow("a numerator wider than its bar")
         << Draw([](Picture& p) { breuk(p, QStringLiteral("14"), QStringLiteral("3"), -40); })
         << "fraction bar shorter";
