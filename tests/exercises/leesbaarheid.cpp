@@ -1,5 +1,7 @@
 #include "leesbaarheid.h"
 
+#include "engine/uitlegscript.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,8 +87,9 @@ bool waterpas(const Streep& s) {
     return std::abs(s.lijn.dy()) <= 2;
 }
 
-// The texts right above (boven) or right below a level line, over its length: within a digit's
-// height of it, as a fraction's numbers stand.
+// The numbers right above (boven) or right below a level line, over its length: within one and a
+// half digit heights of it, as a fraction's numbers stand. A text with letters is no number: the
+// label under a column sum's rule.
 std::vector<const Gedrukt*> naBij(const Streep& s, bool boven, const std::vector<Gedrukt>& teksten) {
     const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
     const double links = std::min(s.lijn.x1(), s.lijn.x2()) - s.half;
@@ -94,13 +97,14 @@ std::vector<const Gedrukt*> naBij(const Streep& s, bool boven, const std::vector
     std::vector<const Gedrukt*> gevonden;
     for (const Gedrukt& u : teksten) {
         if (!(rechts > u.inkt.left() && links < u.inkt.right())) continue;
+        if (std::any_of(u.tekst.begin(), u.tekst.end(), [](QChar c) { return c.isLetter(); })) continue;
         const double afstand = boven ? y - u.inkt.bottom() : u.inkt.top() - y;
-        if (afstand >= 0 && afstand < u.inkt.height()) gevonden.push_back(&u);
+        if (afstand >= 0 && afstand < 1.5 * u.inkt.height()) gevonden.push_back(&u);
     }
     return gevonden;
 }
 
-// A level line with texts right above and below it is a fraction bar when it has one text on
+// A level line with numbers right above and below it is a fraction bar when it has one number on
 // each side, a column sum's rule when digits stand on it one by one or its result reaches
 // further; the numbers of either may lean on it.
 enum class Staaf { Geen, Breuk, Regel };
@@ -317,16 +321,18 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                         return toon(s) + QStringLiteral(" is a fraction bar shorter than ") + toon(*t);
         }
         const QRectF bijna = omvang(s).adjusted(-speling, -speling, speling, speling);
-        // A minus at a bar's height, less than a blank from its end, reads as the bar drawn on.
+        // A text beside a fraction bar at its height, less than a blank of its font from the bar's
+        // end, reads as joined to it ("9—"); a minus that close to any level line reads as the
+        // line drawn on.
         if (waterpas(s))
             for (const Gedrukt& t : teksten) {
-                if (t.tekst != QLatin1String("-")) continue;
+                if (soort != Staaf::Breuk && t.tekst != QLatin1String("-")) continue;
                 const double y = (s.lijn.y1() + s.lijn.y2()) / 2;
                 if (y < t.inkt.top() - s.half || y > t.inkt.bottom() + s.half) continue;
                 const double tussen =
                     std::max(t.inkt.left() - omvang(s).right(), omvang(s).left() - t.inkt.right());
                 if (tussen >= speling && tussen < t.blank && !vrijgesteld(vrij, Lijn, &t, nullptr, &s))
-                    return toon(s) + QStringLiteral(" runs on into the minus ") + toon(t);
+                    return toon(s) + QStringLiteral(" ends less than a blank from ") + toon(t);
             }
         for (const Gedrukt& t : teksten) {
             if (!bijna.intersects(t.inkt)) continue;
@@ -341,6 +347,16 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                 return toon(s) + QLatin1Char(' ') + fout + QLatin1Char(' ') + toon(t);
         }
     }
+    return QString();
+}
+
+QString onleesbaarVraagOfUitleg(const Oefening& o, const std::vector<Vrijstelling>& vrij) {
+    const QString vraag = onleesbaar(o.plaatje, vrij);
+    if (!vraag.isEmpty()) return QStringLiteral("question picture: ") + vraag;
+    if (!voerScriptUit(o.uitlegscript, o.plaatje))
+        return QStringLiteral("explanation: the script cannot be drawn");
+    const QString uitleg = onleesbaar(o.plaatje, vrij);
+    if (!uitleg.isEmpty()) return QStringLiteral("explanation: ") + uitleg;
     return QString();
 }
 

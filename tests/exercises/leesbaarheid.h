@@ -3,6 +3,7 @@
 // Whether a picture can be read: what a pupil sees of its texts and lines, measured by their ink.
 // The sweep runs it over every generator's pictures; its own test feeds it made-up pictures.
 
+#include "exercises/oefening.h"
 #include "platform/picture.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ namespace leesbaarheid {
 enum Toets {
     Overdruk = 1, // a text touches another, or is partly wiped out
     Rand = 2,     // a text leaves the picture
-    Lijn = 4,     // a line comes near a text's ink
+    Lijn = 4,     // a line comes near a text's ink, or a text near a fraction bar's end
     Kolom = 8,    // a column sum's numbers do not end under each other
     Spatie = 16,  // a number stands against the "=" before it, without a blank
 };
@@ -72,6 +73,10 @@ struct Vrijstelling {
 
 // Empty when every text and line a pupil sees can be read, else what cannot.
 QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstelling>& vrij = {});
+
+// The same for an exercise: its question picture, then that picture with the explanation script
+// drawn over it (which this draws). Says which of the two cannot be read.
+QString onleesbaarVraagOfUitleg(const Oefening& o, const std::vector<Vrijstelling>& vrij = {});
 
 // Empty when the given texts' ink ends right line up within a pixel, as the units of a column sum
 // do, else which does not.

@@ -36,11 +36,17 @@ QRectF zet(Picture& p, const QString& tekst, double x, double y, const QColor& k
     return Picture::textInk(p.items().back());
 }
 
+// A blank's width in size 12.
+double blank() {
+    return Picture::textMeasure(12, false, false).width(QStringLiteral(" "));
+}
+
 // A fraction: numerator, a bar of pen 2 reaching `over` twips past the wider number's ink on
 // either side, denominator; the numbers a few twips off the bar, as fractions are drawn.
-void breuk(Picture& p, const QString& teller, const QString& noemer, double over) {
+// The numerator's ink ends `boven` twips over the bar's middle.
+void breuk(Picture& p, const QString& teller, const QString& noemer, double over, double boven = 25) {
     const QRectF t = zet(p, teller, 1000, 300);
-    const double y = t.bottom() + 25;
+    const double y = t.bottom() + boven;
     const QRectF n = zet(p, noemer, 1000, y + 25);
     const double links = std::min(t.left(), n.left()) - over, rechts = std::max(t.right(), n.right()) + over;
     p.setDrawWidth(2);
@@ -120,11 +126,36 @@ void TestLeesbaarheid::pictures_data() {
         zet(p, QStringLiteral("9"), bar.p1.x() - 15 - 10 - inkt(QStringLiteral("9")).width(),
             bar.p1.y() - 100);
     }) << "touches";
-    QTest::newRow("a whole part a pixel clear of its bar") << Draw([](Picture& p) {
+    QTest::newRow("a whole part run into its bar") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 60);
+        const PictureItem& bar = p.items().back();
+        const QRectF heel = inkt(QStringLiteral("13"));
+        zet(p, QStringLiteral("13"), bar.p1.x() - 15 + 16 - heel.width(), bar.p1.y() - heel.height() / 2);
+    }) << "runs into";
+    // At 96 dpi a whole part a pixel or two from its bar still reads as joined to it: "9—".
+    QTest::newRow("a whole part a pixel, not a blank, clear of its bar") << Draw([](Picture& p) {
         breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
         const PictureItem& bar = p.items().back();
         zet(p, QStringLiteral("9"), bar.p1.x() - 15 - 40 - inkt(QStringLiteral("9")).width(),
             bar.p1.y() - 100);
+    }) << "less than a blank from \"9\"";
+    QTest::newRow("a whole part a blank clear of its bar") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
+        const PictureItem& bar = p.items().back();
+        zet(p, QStringLiteral("9"), bar.p1.x() - 15 - blank() - 1 - inkt(QStringLiteral("9")).width(),
+            bar.p1.y() - 100);
+    }) << QString();
+    QTest::newRow("a whole part a pixel from a bar whose numerator stands higher") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30, 180);
+        const PictureItem& bar = p.items().back();
+        zet(p, QStringLiteral("9"), bar.p1.x() - 15 - 40 - inkt(QStringLiteral("9")).width(),
+            bar.p1.y() - 100);
+    }) << "less than a blank from \"9\"";
+    QTest::newRow("a whole part beside its bar, above its height") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
+        const PictureItem& bar = p.items().back();
+        zet(p, QStringLiteral("9"), bar.p1.x() - 15 - 40 - inkt(QStringLiteral("9")).width(),
+            bar.p1.y() - 15 - 30 - inkt(QStringLiteral("9")).height());
     }) << QString();
 
     QTest::newRow("a minus at a bar's height, close to its end") << Draw([](Picture& p) {
@@ -132,13 +163,53 @@ void TestLeesbaarheid::pictures_data() {
         const PictureItem& bar = p.items().back();
         const QRectF min = inkt(QStringLiteral("-"));
         zet(p, QStringLiteral("-"), bar.p2.x() + 15 + 30, bar.p2.y() - min.height() / 2);
-    }) << "runs on into the minus";
+    }) << "less than a blank from \"-\"";
     QTest::newRow("a minus a blank after a bar") << Draw([](Picture& p) {
         breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
         const PictureItem& bar = p.items().back();
         const QRectF min = inkt(QStringLiteral("-"));
         zet(p, QStringLiteral("-"), bar.p2.x() + 15 + 90, bar.p2.y() - min.height() / 2);
     }) << QString();
+    QTest::newRow("a sign at a bar's height, close to its end") << Draw([](Picture& p) {
+        breuk(p, QStringLiteral("3"), QStringLiteral("4"), 30);
+        const PictureItem& bar = p.items().back();
+        const QRectF is = inkt(QStringLiteral("="));
+        zet(p, QStringLiteral("="), bar.p2.x() + 15 + 30, bar.p2.y() - is.height() / 2);
+    }) << "less than a blank from \"=\"";
+    QTest::newRow("a minus close to the end of a line without numbers") << Draw([](Picture& p) {
+        p.setDrawWidth(2);
+        p.line(1000, 500, 1300, 500, Qt::black);
+        const QRectF min = inkt(QStringLiteral("-"));
+        zet(p, QStringLiteral("-"), 1300 + 15 + 30, 500 - min.height() / 2);
+    }) << "less than a blank from \"-\"";
+
+    // The rule of a column sum, its last number overhanging its end and its label under it.
+    QTest::newRow("a sum's rule with a label under it") << Draw([](Picture& p) {
+        const QRectF getal = zet(p, QStringLiteral("5745"), 1000, 300);
+        const double y = getal.bottom() + 180;
+        p.setDrawWidth(2);
+        p.line(getal.left() - 400, y, getal.right() - 40, y, Qt::black);
+        zet(p, QStringLiteral("C"), getal.left(), y + 100);
+    }) << QString();
+    QTest::newRow("a numerator wider than its bar")
+        << Draw([](Picture& p) { breuk(p, QStringLiteral("14"), QStringLiteral("3"), -40); })
+        << "fraction bar shorter";
+    // The dots where an answer comes, wider than its bar, are wiped out by the answer's place.
+    const auto gewist = [](bool wis) {
+        return Draw([=](Picture& p) {
+            const QRectF t = zet(p, QStringLiteral("8888"), 900, 300);
+            const double y = t.bottom() + 25;
+            const QRectF n = zet(p, QStringLiteral("4"), 1000, y + 25);
+            p.setDrawWidth(2);
+            p.line(n.left() - 40 + 15, y, n.right() + 40 - 15, y, Qt::black);
+            if (!wis) return;
+            p.line(t.left() - 10, t.top() - 10, t.right() + 10, t.bottom() + 10, Qt::white, Box::Filled);
+            zet(p, QStringLiteral("7"), 1000, 300);
+        });
+    };
+    QTest::newRow("a numerator wider than its bar, not wiped out") << gewist(false) << "fraction bar shorter";
+    QTest::newRow("a numerator wiped out, one its bar spans in its place") << gewist(true) << QString();
+
     QTest::newRow("a frame touching a digit") << Draw([](Picture& p) {
         const QRectF a = zet(p, QStringLiteral("73"), 1000, 500);
         p.line(a.left() - 100, a.top() - 100, a.right() + 10, a.bottom() + 100, Qt::black, Box::Outline);
@@ -155,6 +226,14 @@ void TestLeesbaarheid::pictures_data() {
         const QRectF a = zet(p, QStringLiteral("73"), 1000, 500);
         p.line(a.left() - 200, a.bottom() + 200, a.right() + 200, a.top() - 200, rood);
     }) << "touches";
+    QTest::newRow("a line at a text's corner") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("8"), 1000, 500);
+        p.line(a.right() + 8, a.bottom() + 10, a.right() + 300, a.bottom() + 10, Qt::black);
+    }) << "touches";
+    QTest::newRow("a line a pixel off a text's corner") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("8"), 1000, 500);
+        p.line(a.right() + 20, a.bottom() + 20, a.right() + 300, a.bottom() + 20, Qt::black);
+    }) << QString();
     QTest::newRow("a line hidden by a shape drawn later") << Draw([](Picture& p) {
         const QRectF a = zet(p, QStringLiteral("73"), 1000, 500);
         p.line(a.right() + 5, 0, a.right() + 5, 2000, Qt::black);

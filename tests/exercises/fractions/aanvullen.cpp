@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
@@ -248,10 +248,12 @@ void TestAanvullen::linesKeepClearOfTexts() {
     // At 96 dpi the whole part a pixel from its bar read as joined to it ("9-").
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&M_aanvullen_1_03_14_click, random, niveau);
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&M_aanvullen_1_03_14_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestAanvullen::sweepBoth() {
@@ -267,8 +269,8 @@ void TestAanvullen::sweepBoth() {
             QCOMPARE(o.antwoord(i), " " + QString::number(R - g + i));
         QCOMPARE(o.uitlegscript[2].section('_', 5), QString::number(R));
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&M_aanvullen_1_03_14_click, 9, opties);
     sweep(&M_aanvullen_2_03_14_click, 9, opties);

@@ -1,6 +1,7 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
 #include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "platform/palette.h"
 
@@ -203,10 +204,12 @@ void TestAftrekken::linesKeepClearOfTexts() {
     // the first sign stands a blank after the first bar, where it read as part of it.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&M_aftrekken_03_14_click, random, niveau);
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&M_aftrekken_03_14_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestAftrekken::sweepAllVariants() {
@@ -234,8 +237,8 @@ void TestAftrekken::sweepAllVariants() {
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 6), script[6], o.plaatje.width());
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&M_aftrekken_03_14_click, 2, opties);
 }

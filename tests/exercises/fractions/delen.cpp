@@ -1,6 +1,7 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
 #include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "exercises/common/tekst.h"
 
@@ -301,13 +302,21 @@ void TestDelen::linesKeepClearOfTexts() {
     QFETCH(int, seed);
     if (seed != 0) {
         platform::SeededRandom random(static_cast<std::uint64_t>(seed));
-        controleerLijnen(&Z_delen_03_14_click, random, niveau, {paletteColor(12)});
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        prepareExercise(o);
+        o.niveau = niveau;
+        Z_delen_03_14_click(o);
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         return;
     }
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&Z_delen_03_14_click, random, niveau, {paletteColor(12)});
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&Z_delen_03_14_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestDelen::sweepAllVariants() {
@@ -332,8 +341,8 @@ void TestDelen::sweepAllVariants() {
         QCOMPARE(teksten[10 + 3 * (k - 1)], QString::number(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o, {paletteColor(12)});
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&Z_delen_03_14_click, 2, opties);
 }

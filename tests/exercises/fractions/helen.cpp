@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "platform/palette.h"
 
@@ -241,10 +241,12 @@ void TestHelen::linesKeepClearOfTexts() {
     // clear of its bar.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&B_helen_03_03_click, random, niveau);
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&B_helen_03_03_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestHelen::sweepAllVariants() {
@@ -263,8 +265,8 @@ void TestHelen::sweepAllVariants() {
             QVERIFY(o.antwoord1.toInt() < n);
         }
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&B_helen_03_03_click, 2, opties);
 }

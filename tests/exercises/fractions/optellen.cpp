@@ -1,6 +1,7 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
 #include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "platform/palette.h"
 
@@ -228,10 +229,12 @@ void TestOptellen::linesKeepClearOfTexts() {
     // past its bar: the fraction moves clear of the whole part and its bar spans its numbers.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&L_optellen_03_14_click, random, niveau);
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&L_optellen_03_14_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestOptellen::sweepAllVariants() {
@@ -254,8 +257,8 @@ void TestOptellen::sweepAllVariants() {
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 5), script[5], o.plaatje.width());
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&L_optellen_03_14_click, 3, opties);
 }

@@ -1,6 +1,6 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
-#include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "platform/palette.h"
 
@@ -232,10 +232,12 @@ void TestVereenvoudigen::linesKeepClearOfTexts() {
     // At 96 dpi the whole parts a pixel from their bars read as joined to them ("9-").
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&M_vereenvoudigen_03_14_click, random, niveau);
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&M_vereenvoudigen_03_14_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestVereenvoudigen::sweepAllVariants() {
@@ -251,8 +253,8 @@ void TestVereenvoudigen::sweepAllVariants() {
         QCOMPARE(o.antwoord1,
                  variant == 1 ? QString("%1 en %2").arg(r).arg(q) : QString("%1 en %2").arg(n).arg(p));
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o);
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&M_vereenvoudigen_03_14_click, 2, opties);
 }

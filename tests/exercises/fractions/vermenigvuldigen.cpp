@@ -1,6 +1,7 @@
 #include "exercises/fractions/fractions.h"
 #include "generatortest.h"
 #include "inkt.h"
+#include "leesbaarheid.h"
 
 #include "exercises/common/tekst.h"
 #include "platform/palette.h"
@@ -193,10 +194,12 @@ void TestVermenigvuldigen::linesKeepClearOfTexts() {
     // stroke starts there too and crosses every digit.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    platform::ScriptedRandom random(draws);
-    controleerLijnen(&Z_vermenigvuldigen_03_14_click, random, niveau, {platform::paletteColor(12)});
-    QVERIFY(!random.ranOut());
-    QCOMPARE(random.remaining(), 0);
+    ScriptedRun run(draws, niveau);
+    run.run(&Z_vermenigvuldigen_03_14_click);
+    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    QVERIFY2(fout.isEmpty(), qPrintable(fout));
+    QVERIFY(!run.random.ranOut());
+    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestVermenigvuldigen::sweepAllVariants() {
@@ -220,8 +223,8 @@ void TestVermenigvuldigen::sweepAllVariants() {
                  QString("%1 %2/%3").arg(W).arg(R).arg(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
         // Last: the explanation is drawn over the question picture.
-        const QStringList fouten = lijnfoutenVraagEnUitleg(o, {platform::paletteColor(12)});
-        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join('\n')));
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };
     sweep(&Z_vermenigvuldigen_03_14_click, 2, opties);
 }

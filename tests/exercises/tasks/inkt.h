@@ -1,20 +1,13 @@
 #pragma once
 
-// Where the printed texts of a task picture are inked: the picture's own measure, the one the
-// sweep checks texts against each other with.
+// How far apart the printed texts of a task picture stand, measured by their ink as the picture
+// gives it (platform::Picture::textInk), the measure the readability check uses.
 
 #include "platform/picture.h"
 
-#include <QRectF>
-
-// The glyphs of a text item.
-inline QRectF inkt(const platform::PictureItem& item) {
-    return platform::Picture::textInk(item);
-}
-
 // How far the glyphs of b start right of where those of a end (negative when they overlap).
 inline double tussenruimte(const platform::PictureItem& a, const platform::PictureItem& b) {
-    return inkt(b).left() - inkt(a).right();
+    return platform::Picture::textInk(b).left() - platform::Picture::textInk(a).right();
 }
 
 // Half a blank of font size 12: clear space that reads as a gap between two texts.
@@ -35,7 +28,7 @@ inline void controleerAchter(const platform::Picture& pic, const platform::Pictu
     const platform::PictureItem& na = p.items().front();
     QVERIFY2(tussenruimte(voor, na) >= p.textWidth(QStringLiteral(" ")) / 2,
              qPrintable(voor.text + " / " + na.text));
-    QVERIFY2(inkt(na).right() <= pic.width(), qPrintable(regel));
+    QVERIFY2(platform::Picture::textInk(na).right() <= pic.width(), qPrintable(regel));
 }
 
 // Checks the four rows of a picture of calculations (label, base, exponent, what follows, amount):
@@ -49,7 +42,7 @@ inline void controleerRijen(const platform::Picture& pic) {
         QVERIFY2(tussenruimte(r[0], r[1]) >= halveBlank(), qPrintable(r[0].text + " / " + r[1].text));
         QVERIFY2(tussenruimte(r[1], r[2]) > 0, qPrintable(r[1].text + " / " + r[2].text));
         QVERIFY2(tussenruimte(r[2], r[3]) >= halveBlank(), qPrintable(r[2].text + " / " + r[3].text));
-        QVERIFY2(inkt(r[4]).right() <= pic.width(), qPrintable(r[4].text));
+        QVERIFY2(platform::Picture::textInk(r[4]).right() <= pic.width(), qPrintable(r[4].text));
     }
 }
 
@@ -66,5 +59,5 @@ inline void naarVrij(const platform::Picture& pic) {
     const double eind = vorig.p1.x() + platform::Picture::textMeasure(15, false, false).width(vorig.text);
     QVERIFY2(naar.p1.x() >= eind + blank, qPrintable(vorig.text));
     QVERIFY(naar.p1.x() == 2200 || naar.p1.x() < eind + blank + 1);
-    QVERIFY2(inkt(naar).right() <= pic.width(), qPrintable(naar.text));
+    QVERIFY2(platform::Picture::textInk(naar).right() <= pic.width(), qPrintable(naar.text));
 }
