@@ -56,6 +56,18 @@ struct ScriptedRun {
     Oefening o;
 };
 
+// One generator call with draws from a seed, as the programs make them.
+struct SeededRun {
+    explicit SeededRun(std::uint64_t seed, int niveau = 1) : random(seed), o(random, plaatje) {
+        prepareExercise(o);
+        o.niveau = niveau;
+    }
+    void run(Generator g) { g(o); }
+    platform::SeededRandom random;
+    platform::Picture plaatje;
+    Oefening o;
+};
+
 // The place of a value in a list the test itself holds. A value the list lacks is a mistake in
 // the test: it stops with a message rather than index with -1.
 template <typename T> int plaatsIn(const QList<T>& lijst, const T& waarde) {

@@ -301,13 +301,9 @@ void TestDelen::linesKeepClearOfTexts() {
     QFETCH(int, niveau);
     QFETCH(int, seed);
     if (seed != 0) {
-        platform::SeededRandom random(static_cast<std::uint64_t>(seed));
-        platform::Picture plaatje;
-        Oefening o(random, plaatje);
-        prepareExercise(o);
-        o.niveau = niveau;
-        Z_delen_03_14_click(o);
-        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
+        SeededRun run(static_cast<std::uint64_t>(seed), niveau);
+        run.run(&Z_delen_03_14_click);
+        const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
         return;
     }

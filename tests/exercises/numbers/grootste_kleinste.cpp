@@ -186,14 +186,10 @@ void TestGrootsteKleinste::frameEnclosesItsDigit() {
     kaderVrij(run.plaatje, run.o, teken);
     if (QTest::currentTestFailed()) return;
     for (int seed = 1; seed <= 40; ++seed) {
-        platform::SeededRandom random(static_cast<std::uint64_t>(seed));
-        platform::Picture plaatje;
-        Oefening o(random, plaatje);
-        prepareExercise(o);
-        o.niveau = niveau;
-        M_grootste_kleinste_11_01_click(o);
-        QCOMPARE(bord(plaatje), antwoorden(o));
-        kaderVrij(plaatje, o, teken);
+        SeededRun gezaaid(static_cast<std::uint64_t>(seed), niveau);
+        gezaaid.run(&M_grootste_kleinste_11_01_click);
+        QCOMPARE(bord(gezaaid.plaatje), antwoorden(gezaaid.o));
+        kaderVrij(gezaaid.plaatje, gezaaid.o, teken);
         if (QTest::currentTestFailed()) return;
     }
 }
@@ -201,13 +197,9 @@ void TestGrootsteKleinste::frameEnclosesItsDigit() {
 // The characters of one place stand in one column: their ink centred on the same x.
 void TestGrootsteKleinste::columnsLineUp() {
     for (int niveau = 1; niveau <= 6; ++niveau) {
-        platform::SeededRandom random(static_cast<std::uint64_t>(niveau));
-        platform::Picture plaatje;
-        Oefening o(random, plaatje);
-        prepareExercise(o);
-        o.niveau = niveau;
-        M_grootste_kleinste_11_01_click(o);
-        const auto& items = plaatje.items();
+        SeededRun run(static_cast<std::uint64_t>(niveau), niveau);
+        run.run(&M_grootste_kleinste_11_01_click);
+        const auto& items = run.plaatje.items();
         QCOMPARE(items.size(), std::size_t(24));
         for (std::size_t i = 6; i < items.size(); ++i)
             QVERIFY2(std::abs(platform::Picture::textInk(items[i]).center().x() -
@@ -246,12 +238,9 @@ void TestGrootsteKleinste::texts() {
     QFETCH(QStringList, fout4);
     QFETCH(QString, uitleg2);
     QFETCH(QString, script);
-    platform::SeededRandom random(29);
-    platform::Picture plaatje;
-    Oefening o(random, plaatje);
-    prepareExercise(o);
-    o.niveau = niveau;
-    M_grootste_kleinste_11_01_click(o);
+    SeededRun run(29, niveau);
+    run.run(&M_grootste_kleinste_11_01_click);
+    const Oefening& o = run.o;
     QCOMPARE(o.vraagtekst[5], vraag);
     QCOMPARE(regels(o.fouttekst4), fout4);
     QCOMPARE(o.uitlegtekst[2], uitleg2);
