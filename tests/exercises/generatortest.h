@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace generatortest {
@@ -39,33 +40,30 @@ QString beloften(const QString& naam, const Oefening& o);
 #define GENERATOR_TEST(Class)                                                                                \
     static const generatortest::Register register##Class([]() -> QObject* { return new Class; });
 
-// One generator call with given draws and niveau. The script must hold every draw the
-// generator makes; ranOut() tells when it held too few.
-struct ScriptedRun {
-    ScriptedRun(std::initializer_list<float> draws, int niveau = 1) : random(draws), o(random, plaatje) {
-        prepareExercise(o);
-        o.niveau = niveau;
-    }
-    ScriptedRun(const QList<float>& draws, int niveau = 1) : random(draws), o(random, plaatje) {
+// One generator call on a fresh record and picture, as the programs make it, with its draws
+// from the random source R.
+template <typename R> struct GeneratorRun {
+    template <typename Bron>
+    GeneratorRun(Bron&& bron, int niveau) : random(std::forward<Bron>(bron)), o(random, plaatje) {
         prepareExercise(o);
         o.niveau = niveau;
     }
     void run(Generator g) { g(o); }
-    platform::ScriptedRandom random;
+    R random;
     platform::Picture plaatje;
     Oefening o;
 };
 
-// One generator call with draws from a seed, as the programs make them.
-struct SeededRun {
-    explicit SeededRun(std::uint64_t seed, int niveau = 1) : random(seed), o(random, plaatje) {
-        prepareExercise(o);
-        o.niveau = niveau;
-    }
-    void run(Generator g) { g(o); }
-    platform::SeededRandom random;
-    platform::Picture plaatje;
-    Oefening o;
+// With given draws. The script must hold every draw the generator makes; ranOut() tells when it
+// held too few.
+struct ScriptedRun : GeneratorRun<platform::ScriptedRandom> {
+    ScriptedRun(std::initializer_list<float> draws, int niveau = 1) : GeneratorRun(draws, niveau) {}
+    ScriptedRun(const QList<float>& draws, int niveau = 1) : GeneratorRun(draws, niveau) {}
+};
+
+// With draws from a seed.
+struct SeededRun : GeneratorRun<platform::SeededRandom> {
+    explicit SeededRun(std::uint64_t seed, int niveau = 1) : GeneratorRun(seed, niveau) {}
 };
 
 // The place of a value in a list the test itself holds. A value the list lacks is a mistake in
