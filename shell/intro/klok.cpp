@@ -94,8 +94,8 @@ void tekenCijfers(platform::Picture& cijfers, const KlokTijd& tijd) {
 }
 
 double woordgrootte(const platform::Picture& woorden) {
-    // 20 points would run the longest times ("tien voor half twaalf") out of the box in our
-    // sans family: take the largest size up to 20 at which every time fits.
+    // In Liberation Sans 20 points would run the longest times ("tien voor half twaalf") out of
+    // the box: take the largest size up to 20 at which every time fits.
     platform::Picture maat;
     maat.setBold(woorden.bold());
     maat.setItalic(woorden.italic());
