@@ -121,7 +121,7 @@ void TestOnderElkaar::wholeNumbers_data() {
         << 2 << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, -1, 1, 0, -1}
         << QStringList{"PRINT_1920_50_12_6_D", "PRINT_2070_50_12_6_H", "PRINT_2230_50_12_6_T",
                        "PRINT_2390_50_12_6_E"};
-    // Our digits kern ("11" closes up): the ones end under the other units all the same.
+    // Liberation Sans kerns its digits ("11" closes up): the ones end under the other units all the same.
     QTest::newRow("C right, ones") << 2 << QList<float>{trekVoor(9990, 10, 1111),
                                                         trekVoor(90, 10, 11),
                                                         trekVoor(9990, 10, 4011),
