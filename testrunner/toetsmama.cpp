@@ -296,16 +296,16 @@ void ToetsMama::vastleggen(const QString& uitslag) {
         nogTeDoenMinEen();
         return;
     }
-    eindtijdMeten();
+    eindtijdMeten(v_.klok());
     m_.toetsuitslagen[static_cast<std::size_t>(p + 1)] = uitslag;
     dialogs().message(QStringLiteral("Dit is het einde van de toets..."), Buttons::Ok, Icon::None,
                       berichttitel());
     einde_toets_Click();
 }
 
-void ToetsMama::eindtijdMeten() {
+void ToetsMama::eindtijdMeten(double moment) {
     // The end in whole seconds, a half to the even one; only the start keeps its fraction.
-    m_.eindtijd = std::nearbyint(v_.klok());
+    m_.eindtijd = std::nearbyint(moment);
     m_.toetsduur = m_.eindtijd - m_.starttijd;
 }
 
@@ -341,8 +341,10 @@ void ToetsMama::Timer1_Timer() {
         return;
     }
     Timer1.stop();
+    tijdOmMoment_ = v_.klok();
     // Under the stop question the item waits for the answer: its time-out and message come
-    // after No, and the test never ends (nor closes this form) under the question.
+    // after No, and the test never ends (nor closes this form) under the question. The pupil's
+    // pause before No does not count towards the test's duration.
     if (stopvraag_.uitstellen()) return;
     tijdOm();
 }
@@ -362,7 +364,7 @@ void ToetsMama::tijdOm() {
         naarVolgende();
         return;
     }
-    eindtijdMeten();
+    eindtijdMeten(tijdOmMoment_);
     dialogs().message(QStringLiteral("Je gaf niet op tijd antwoord.\rDit is het einde van de toets..."),
                       Buttons::Ok, Icon::None, berichttitel());
     einde_toets_Click();

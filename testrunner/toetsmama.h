@@ -92,7 +92,8 @@ class ToetsMama : public ShellForm {
     void nogTeDoenMinEen();
     // An item is done: the keyboard to `volgende`, so Enter moves on.
     void naarVolgende();
-    void eindtijdMeten();
+    // The end of the test at clock reading `moment`.
+    void eindtijdMeten(double moment);
     // The end of the item's time: "Jammer....!", its message, on to the next item or the end.
     void tijdOm();
     QString berichttitel() const;
@@ -102,4 +103,7 @@ class ToetsMama : public ShellForm {
     ToetsMamaActions actions_;
     bool gestart_ = false;
     tijdbalk::Stopvraag stopvraag_;
+    // The clock when the current item's time ran out: a last item's time-out ends the test
+    // there, also when it waited for the stop question's answer.
+    double tijdOmMoment_ = 0;
 };

@@ -1063,7 +1063,9 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn_data() {
 // "Wil je echt stoppen?" does not stop the item's clock: the seconds under it count and the
 // black bar grows. An item whose time runs out under the question ends as timed out as soon as
 // the pupil answers No, with its message after the question (the test never ends, nor closes
-// its form, under it); on Yes the program ends at once. Nothing is recorded twice.
+// its form, under it); on Yes the program ends at once. Nothing is recorded twice. The pupil
+// answers a while after the time ran out: a last item's time-out ends the test's duration at
+// its own moment, not at No; otherwise the test goes on and its end is taken as always.
 void TestVavizuv::stopQuestionLetsTheClockRunOn() {
     QFETCH(bool, laatste);
     QFETCH(int, tikken);
@@ -1075,11 +1077,17 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
         mama->volgende_Click();
     }
     QCOMPARE(mama->opgavelabel->text(), QStringLiteral("snel!"));
-    emit mama->Timer1.timeout();
-    emit mama->Timer1.timeout();
+    // Every second moves the clock on by one (the test started at 1000.25).
+    const auto tik = [&] {
+        run.tijd += 1;
+        emit mama->Timer1.timeout();
+    };
+    tik();
+    tik();
     const qsizetype vooraf = run.dialogs.shown().size();
     bool loopt = false, jammerOnder = true;
     qint32 voorVraag = -1, onderVraag = -1;
+    double omMoment = -1;
     std::size_t getekend = 0;
     qsizetype meldingenOnder = -1;
     run.dialogs.whileShown = [&](const platform::ScriptedDialogs::Shown& box) {
@@ -1089,7 +1097,9 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
         const std::size_t voor = run.m().plaatje.items().size();
         // The seconds pass under the question, for as long as the timer runs.
         for (int i = 0; i < tikken && mama->Timer1.isActive(); ++i)
-            emit mama->Timer1.timeout();
+            tik();
+        if (!mama->Timer1.isActive()) omMoment = run.tijd;
+        run.tijd += 9.5; // the pupil waits before answering
         onderVraag = run.m().tijdteller;
         getekend = run.m().plaatje.items().size() - voor;
         jammerOnder = run.m().plaatje.texts().contains("Jammer....!");
@@ -1097,8 +1107,10 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
     };
     run.dialogs.answer(ja ? Answer::Yes : Answer::No);
     run.dialogs.answer(Answer::Ok); // the time-out's message
-    run.dialogs.answer(Answer::No); // no print
-    run.dialogs.answer(Answer::No); // no other test
+    if (laatste) {
+        run.dialogs.answer(Answer::No); // no print
+        run.dialogs.answer(Answer::No); // no other test
+    }
     if (ja) {
         // The program's own event loop, which Yes ends at once.
         QTimer vangnet;
@@ -1127,17 +1139,32 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
         QVERIFY(mama->knop[1]->isEnabled());
         QCOMPARE(run.uitslagen(2), (QStringList{laatste ? "goed" : "", ""}));
         QCOMPARE(run.beeindigd, 0);
-        if (!ja) {
-            // The time runs on after No: the next second draws the next step of the bar.
-            emit mama->Timer1.timeout();
-            QCOMPARE(run.m().tijdteller, onderVraag + 1);
+        if (ja || laatste) return;
+        // The time runs on after No: the next second draws the next step of the bar, and the
+        // item runs out of time as usual.
+        tik();
+        QCOMPARE(run.m().tijdteller, onderVraag + 1);
+        while (mama->Timer1.isActive())
+            tik();
+    } else {
+        QVERIFY(jammer);
+        QCOMPARE(run.m().plaatje.texts().count("Jammer....!"), 1);
+        QVERIFY(!mama->Timer1.isActive());
+        if (laatste) {
+            QCOMPARE(meldingen,
+                     (QStringList{"Wil je echt stoppen?",
+                                  "Je gaf niet op tijd antwoord.\rDit is het einde van de toets...",
+                                  "Resultaten afdrukken?", "Nog een toets doen?"}));
+            QCOMPARE(run.uitslagen(2), (QStringList{"goed", ""}));
+            QCOMPARE(mama->extraextraberichtje->text(), QStringLiteral("waarvan 1 goed beantwoord."));
+            QCOMPARE(run.beeindigd, 1);
+            // The time ran out at 1005.25; No came 9.5 seconds later.
+            QCOMPARE(omMoment, 1005.25);
+            QCOMPARE(run.m().eindtijd, 1005.0);
+            QCOMPARE(run.m().toetsduur, 5.0);
+            QCOMPARE(mama->berichtje->text(), QStringLiteral("De toets duurde 0 uur, 0 min. en 5 sec."));
+            return;
         }
-        return;
-    }
-    QVERIFY(jammer);
-    QCOMPARE(run.m().plaatje.texts().count("Jammer....!"), 1);
-    QVERIFY(!mama->Timer1.isActive());
-    if (!laatste) {
         QCOMPARE(meldingen, (QStringList{"Wil je echt stoppen?",
                                          "Je gaf niet op tijd antwoord.\rGa naar de volgende opgave..."}));
         QCOMPARE(run.uitslagen(2), (QStringList{"", ""}));
@@ -1147,13 +1174,18 @@ void TestVavizuv::stopQuestionLetsTheClockRunOn() {
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!mama->knop[i]->isEnabled());
         QCOMPARE(run.beeindigd, 0);
-        return;
     }
-    QCOMPARE(meldingen, (QStringList{"Wil je echt stoppen?",
-                                     "Je gaf niet op tijd antwoord.\rDit is het einde van de toets...",
-                                     "Resultaten afdrukken?", "Nog een toets doen?"}));
-    QCOMPARE(run.uitslagen(2), (QStringList{"goed", ""}));
-    QCOMPARE(mama->extraextraberichtje->text(), QStringLiteral("waarvan 1 goed beantwoord."));
+    // The test goes on; its end is taken when its last item is answered, the time-out long past.
+    mama->volgende_Click();
+    run.tijd = 1040.6;
+    run.dialogs.answer(Answer::Ok); // the end
+    run.dialogs.answer(Answer::No); // no print
+    run.dialogs.answer(Answer::No); // no other test
+    mama->knop_Click(run.goedeKnop());
+    QCOMPARE(run.uitslagen(2), (QStringList{"", "goed"}));
+    QCOMPARE(run.m().eindtijd, 1041.0);
+    QCOMPARE(run.m().toetsduur, 41.0);
+    QCOMPARE(mama->berichtje->text(), QStringLiteral("De toets duurde 0 uur, 0 min. en 41 sec."));
     QCOMPARE(run.beeindigd, 1);
 }
 
