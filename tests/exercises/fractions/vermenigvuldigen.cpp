@@ -194,8 +194,7 @@ void TestVermenigvuldigen::linesKeepClearOfTexts() {
     // stroke starts there too and crosses every digit.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    const QString fout =
-        onleesbaarMetTrekkingen(&Z_vermenigvuldigen_03_14_click, draws, niveau);
+    const QString fout = onleesbaarMetTrekkingen(&Z_vermenigvuldigen_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
 }
 
