@@ -318,6 +318,28 @@ void Picture::setBackColor(const QColor& color) {
     notify();
 }
 
+void Picture::assign(const Picture& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    backColor_ = other.backColor_;
+    foreColor_ = other.foreColor_;
+    fontSize_ = other.fontSize_;
+    bold_ = other.bold_;
+    italic_ = other.italic_;
+    underline_ = other.underline_;
+    drawWidth_ = other.drawWidth_;
+    drawStyle_ = other.drawStyle_;
+    fillStyle_ = other.fillStyle_;
+    fillColor_ = other.fillColor_;
+    currentX_ = other.currentX_;
+    currentY_ = other.currentY_;
+    bitmapName_ = other.bitmapName_;
+    bitmap_ = other.bitmap_;
+    svg_ = other.svg_;
+    items_ = other.items_;
+    notify();
+}
+
 void Picture::resetSettings() {
     foreColor_ = Qt::black;
     fontSize_ = 8.25;
@@ -601,6 +623,30 @@ QRectF Picture::textInk(const PictureItem& item, QPointF at) {
         ink = ink.isEmpty() ? line : ink.united(line);
     }
     return ink;
+}
+
+QRect Picture::paintedPixels(const QRectF& area, bool antiAliased, double pixelsPerTwip) {
+    const double left = area.left() * pixelsPerTwip, right = area.right() * pixelsPerTwip;
+    const double top = area.top() * pixelsPerTwip, bottom = area.bottom() * pixelsPerTwip;
+    // Snapped, an edge goes to the nearest pixel boundary.
+    const auto first = [&](double from) {
+        return static_cast<int>(antiAliased ? std::floor(from + 1.0 / 30) : std::floor(from + 0.5));
+    };
+    const auto last = [&](double to) {
+        return static_cast<int>(antiAliased ? std::ceil(to - 1.0 / 30) : std::floor(to + 0.5)) - 1;
+    };
+    return QRect(QPoint(first(left), first(top)), QPoint(last(right), last(bottom)));
+}
+
+QRect Picture::textPixels(const PictureItem& item, QPointF at, double pixelsPerTwip) {
+    const QRectF ink = textInk(item, at);
+    if (ink.isEmpty()) return {};
+    const double baseline =
+        (at.y() + textMeasure(item.fontSize, item.bold, item.italic).metrics.ascent()) * pixelsPerTwip;
+    const double quarter = 0.25 / pixelsPerTwip;
+    return paintedPixels(ink.translated(0, (std::round(baseline) - baseline) / pixelsPerTwip)
+                             .adjusted(-quarter, 0, quarter, 0),
+                         true, pixelsPerTwip);
 }
 
 Picture::TextMeasure& Picture::textMeasure(double points, bool bold, bool italic) {

@@ -127,6 +127,10 @@ class Picture : public QObject {
     // Removes everything drawn (not the background bitmap); the position goes to (0, 0).
     void clear();
 
+    // Becomes the same picture as another: size, background, what is drawn, every drawing
+    // setting and the position, so that drawing on it leaves the other as it was.
+    void assign(const Picture& other);
+
     // Prints at the current position (the text's top-left corner) in the current font and
     // foreground colour. With a line end the position moves to the start of the next line,
     // without it the position stays right after the text. A line break (code 13 or 10) in
@@ -184,6 +188,13 @@ class Picture : public QObject {
     // its text at each dot); blank text has none.
     static QRectF textInk(const PictureItem& item, QPointF at);
     static QRectF textInk(const PictureItem& item) { return textInk(item, item.p1); }
+    // The pixels that paint over `area` (twips) colours at a scale: anti-aliased (texts, lines,
+    // circles), every pixel it enters, but for a sliver of a thirtieth, which takes no visible
+    // shade; snapped to whole pixels (boxes), its edges moved to the nearest pixel boundary.
+    static QRect paintedPixels(const QRectF& area, bool antiAliased, double pixelsPerTwip = 1.0 / 15);
+    // The pixels a text printed at `at` shades at a scale: its glyphs are placed with their
+    // baseline on a whole pixel and their start within a quarter pixel of where it is printed.
+    static QRect textPixels(const PictureItem& item, QPointF at, double pixelsPerTwip = 1.0 / 15);
 
     // Paints the picture into a painter whose coordinates are already twips.
     void paint(QPainter& painter) const;

@@ -59,23 +59,26 @@ int cijfers(int v) {
     return n;
 }
 
-namespace {
-
-// At 96 dpi, 15 twips to the pixel.
-constexpr double pixel = 15;
-
-// The ink of a text printed at x (at height 0) in the given font size.
-QRectF inkt(double grootte, double x, const QString& tekst) {
+platform::PictureItem tekstItem(double grootte, const QString& tekst) {
     platform::PictureItem item;
     item.kind = platform::PictureItem::Kind::Text;
     item.fontSize = grootte;
     item.text = tekst;
-    return platform::Picture::textInk(item, QPointF(x, 0));
+    return item;
+}
+
+QRectF inkt(double grootte, double x, const QString& tekst) {
+    return platform::Picture::textInk(tekstItem(grootte, tekst), QPointF(x, 0));
 }
 
 double blank(double grootte) {
     return platform::Picture::textMeasure(grootte, false, false).width(QStringLiteral(" "));
 }
+
+namespace {
+
+// At 96 dpi, 15 twips to the pixel.
+constexpr double pixel = 15;
 
 // Where the pieces of a mixed number go, from its x: the places the layout gives for its digits,
 // then the bar stretched over the numbers' ink and the fraction moved right as far as it must

@@ -12,6 +12,13 @@ namespace tekenen {
 // Prints at (x, y) in the current colour and font; with a line end unless told otherwise.
 void printOp(platform::Picture& p, double x, double y, const QString& tekst, bool regeleinde = true);
 
+// A text as printed in the given font size (not bold, not italic), to measure.
+platform::PictureItem tekstItem(double grootte, const QString& tekst);
+// Its ink printed at x, at height 0.
+QRectF inkt(double grootte, double x, const QString& tekst);
+// A blank's width in that size.
+double blank(double grootte);
+
 // A mixed number in white as the explanations draw it: the whole part (left out when 0) at
 // size 12, the numerator and denominator at size 8.25 around a bar 200 twips long, all shifted
 // by the number of digits of each part. Measured in the picture's font, the bar reaches across

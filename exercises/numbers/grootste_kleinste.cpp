@@ -33,54 +33,86 @@ int beslissendTeken(int k) {
 // Liberation Sans' digits stand closer than that in a row, so that no size keeps a frame clear
 // of the digits beside its column: each character is set on its own, centred on its column.
 constexpr double kolommen[6] = {2080, 2290, 2425, 2560, 2770, 2980};
-
-// Ink keeps a pixel (15 twips at 96 dpi) clear of a frame's line, which is itself a pixel wide.
-constexpr double vrij = 15 + 7.5;
-
-// The point's column, half-way between the thousands and the hundreds, is 25 twips from both the
-// thousands' and the hundreds' frame: the point moves a pixel away from the one that is drawn.
-double kolom(int teken, int k) {
-    if (teken != 2) return kolommen[teken];
-    return kolommen[2] + (k == 2 ? 15 : k == 3 ? -15 : 0);
-}
-
-platform::PictureItem tekenItem(QChar c, double grootte) {
-    platform::PictureItem item;
-    item.kind = platform::PictureItem::Kind::Text;
-    item.fontSize = grootte;
-    item.text = c;
-    return item;
-}
+constexpr int punt = 2;
 
 // Where a character starts so that its ink is centred on x, in whole twips.
 double plek(QChar c, double grootte, double x) {
-    return std::round(x - platform::Picture::textInk(tekenItem(c, grootte), QPointF(0, 0)).center().x());
+    return std::round(x - tekenen::inkt(grootte, 0, c).center().x());
 }
 
-// Whether every digit (and the point) printed in its column at this size keeps clear of every
-// frame's lines: inside the deciding column's frame, outside the others'.
-bool vrijVanKaders(double grootte) {
-    for (int k = 2; k <= 4; ++k) {
-        const double links = kaderLinks(k), rechts = links + kaderBreedte;
-        for (int teken = 0; teken < 6; ++teken) {
-            const QString tekens = teken == 2 ? QStringLiteral(".") : QStringLiteral("0123456789");
-            for (const QChar c : tekens) {
-                const QRectF inkt = platform::Picture::textInk(tekenItem(c, grootte),
-                                                               QPointF(plek(c, grootte, kolom(teken, k)), 0));
-                const bool goed = teken == beslissendTeken(k)
-                                      ? inkt.left() >= links + vrij && inkt.right() <= rechts - vrij
-                                      : inkt.right() <= links - vrij || inkt.left() >= rechts + vrij;
-                if (!goed) return false;
-            }
-        }
+// Whether a character printed at x keeps clear of a frame's upright line at lijn, drawn with a
+// one-pixel pen: a pixel of paper from the pen, and a clean column of pixels between them as a
+// screen paints them at 96 dpi and at twice that (anti-aliased ink counted).
+bool vrijVan(QChar c, double grootte, double x, double lijn) {
+    const platform::PictureItem teken = tekenen::tekstItem(grootte, c);
+    const QRectF inkt = platform::Picture::textInk(teken, QPointF(x, 0));
+    constexpr double pen = 15;
+    if (inkt.right() > lijn - pen / 2 - pen && inkt.left() < lijn + pen / 2 + pen) return false;
+    const QRectF streep(lijn - pen / 2, 0, pen, inkt.bottom());
+    for (const double schaal : {1.0 / 15, 2.0 / 15}) {
+        const QRect a = platform::Picture::textPixels(teken, QPointF(x, 0), schaal);
+        const QRect b = platform::Picture::paintedPixels(streep, false, schaal);
+        if (b.left() - a.right() < 2 && a.left() - b.right() < 2) return false;
     }
     return true;
 }
 
-// The largest size up to 19 that keeps the frames clear, found once per program.
-double bordGrootte() {
-    static const double grootte = passen::grootte(19, 0.25, 8, vrijVanKaders);
-    return grootte;
+// Whether a character in column `teken` at x keeps clear of the frame of deciding place k:
+// inside it where it is the deciding character, outside it elsewhere.
+bool vrijVanKader(int teken, QChar c, double grootte, double x, int k) {
+    const double links = kaderLinks(k), rechts = links + kaderBreedte;
+    const double midden = tekenen::inkt(grootte, x, c).center().x();
+    const bool binnen = midden > links && midden < rechts;
+    return binnen == (teken == beslissendTeken(k)) && vrijVan(c, grootte, x, links) &&
+           vrijVan(c, grootte, x, rechts);
+}
+
+// The point's column for deciding place k: as near half-way between the thousands and the
+// hundreds as keeps it clear of the frame drawn, and a pixel of paper from the digits beside
+// it; 0 when no place does.
+double puntKolom(double grootte, int k) {
+    const QChar p = QLatin1Char('.');
+    for (int stap = 0; stap <= 120; ++stap) {
+        const double x = kolommen[punt] + (stap % 2 == 0 ? stap / 2 : -(stap + 1) / 2);
+        const double begin = plek(p, grootte, x);
+        if (!vrijVanKader(punt, p, grootte, begin, k)) continue;
+        const QRectF inkt = tekenen::inkt(grootte, begin, p);
+        bool vrij = true;
+        for (const QChar c : QStringLiteral("0123456789")) {
+            const QRectF voor = tekenen::inkt(grootte, plek(c, grootte, kolommen[punt - 1]), c);
+            const QRectF na = tekenen::inkt(grootte, plek(c, grootte, kolommen[punt + 1]), c);
+            vrij = vrij && inkt.left() - voor.right() >= 15 && na.left() - inkt.right() >= 15;
+        }
+        if (vrij) return x;
+    }
+    return 0;
+}
+
+// The board at the largest size up to 19 at which every digit keeps clear of every frame, and
+// the point has a place for each: found once per program.
+struct Bord {
+    double grootte;
+    double punt[3]; // the point's column for deciding place 2, 3 and 4
+};
+bool past(double grootte) {
+    for (int k = 2; k <= 4; ++k) {
+        if (puntKolom(grootte, k) == 0) return false;
+        for (int teken = 0; teken < 6; ++teken) {
+            if (teken == punt) continue;
+            for (const QChar c : QStringLiteral("0123456789"))
+                if (!vrijVanKader(teken, c, grootte, plek(c, grootte, kolommen[teken]), k)) return false;
+        }
+    }
+    return true;
+}
+const Bord& bord() {
+    static const Bord b = [] {
+        Bord gevonden{passen::grootte(19, 0.25, 8, past), {}};
+        for (int k = 2; k <= 4; ++k)
+            gevonden.punt[k - 2] = puntKolom(gevonden.grootte, k);
+        return gevonden;
+    }();
+    return b;
 }
 
 } // namespace
@@ -143,13 +175,15 @@ void M_grootste_kleinste_11_01_click(Oefening& o) {
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(3));
     pic.setForeColor(paletteColor(14));
-    const double grootte = bordGrootte();
+    const double grootte = bord().grootte;
     pic.setFontSize(grootte);
     for (int i = 1; i <= 4; ++i) {
         const QString& getal = o.antwoord(i);
-        for (int teken = 0; teken < 6; ++teken)
-            tekenen::printOp(pic, plek(getal[teken], grootte, kolom(teken, k)), 100 + 450 * (i - 1),
+        for (int teken = 0; teken < 6; ++teken) {
+            const double kolom = teken == punt ? bord().punt[k - 2] : kolommen[teken];
+            tekenen::printOp(pic, plek(getal[teken], grootte, kolom), 100 + 450 * (i - 1),
                              getal.mid(teken, 1));
+        }
     }
 
     o.vraagtekst[2] = "Op het bord staan vier";

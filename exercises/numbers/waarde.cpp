@@ -36,6 +36,54 @@ int cijfer(Oefening& o) {
     return c;
 }
 
+// The explanation's place labels, red at size 9 over the digits of the number printed at x at
+// size 24: each label's ink centred on its digit, and two labels that would stand less than a
+// blank apart ("HDTD") moved apart, each as far. T and E share one line where there are eight,
+// the blanks between them taking E over its digit.
+QStringList plaatsLabels(double x, const QString& getal, int eerste) {
+    constexpr double grootte = 9, cijferGrootte = 24; // the script asks 9.25: sizes print whole
+    static const char* const codes[8] = {"TM", "M", "HD", "TD", "D", "H", "T", "E"};
+    platform::Picture::TextMeasure& cijfers = platform::Picture::textMeasure(cijferGrootte, false, false);
+    struct Label {
+        QString tekst;
+        double x;
+        QRectF inkt; // printed at 0
+    };
+    std::vector<Label> labels;
+    int plaats = eerste;
+    for (qsizetype j = 0; j < getal.size(); ++j) {
+        if (!getal[j].isDigit()) continue;
+        const double kolom = x + cijfers.width(getal.left(j)) + cijfers.width(getal.mid(j, 1)) / 2;
+        const QString code = QString::fromLatin1(codes[plaats++]);
+        const QRectF inkt = tekenen::inkt(grootte, 0, code);
+        labels.push_back({code, kolom - inkt.center().x(), inkt});
+    }
+    const double blank = tekenen::blank(grootte);
+    for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+        const double tekort =
+            labels[i].x + labels[i].inkt.right() + blank - (labels[i + 1].x + labels[i + 1].inkt.left());
+        if (tekort <= 0) continue;
+        labels[i].x -= std::ceil(tekort / 2);
+        labels[i + 1].x += std::ceil(tekort / 2);
+    }
+    if (labels.size() == 8) {
+        // As many blanks after T as put E nearest its place, at least one.
+        const Label e = labels.back();
+        labels.pop_back();
+        Label& t = labels.back();
+        platform::Picture::TextMeasure& maat = platform::Picture::textMeasure(grootte, false, false);
+        QString tussen = QStringLiteral(" ");
+        while (std::abs(t.x + maat.width(t.tekst + tussen + QLatin1Char(' ')) - e.x) <
+               std::abs(t.x + maat.width(t.tekst + tussen) - e.x))
+            tussen += QLatin1Char(' ');
+        t.tekst += tussen + e.tekst;
+    }
+    QStringList regels;
+    for (const Label& l : labels)
+        regels << QStringLiteral("PRINT_%1_600_12_9.25_%2").arg(std::lround(l.x)).arg(l.tekst);
+    return regels;
+}
+
 } // namespace
 
 void B_waarde_11_01_click(Oefening& o) {
@@ -107,27 +155,22 @@ void B_waarde_11_01_click(Oefening& o) {
                          "met " + QString::fromLatin1(g.waarde) + ". Uitkomst:" + ds + " x " +
                              QString::fromLatin1(g.waarde) + " = " + o.antwoord1 + "."};
 
+    const QStringList labels = plaatsLabels(getalX[variant - 1], getal, eerste[variant - 1]);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        o.uitlegscript[static_cast<int>(i) + 1] = labels[i];
     switch (variant) {
     case 1:
-        o.uitlegscript = {"PRINT_2060_600_12_9.25_H", "PRINT_2340_600_12_9.25_T", "PRINT_2620_600_12_9.25_E"};
         o.hulptekst1 = {"Je moet goed kijken op welke plaats het", "cijfer in het getal staat. "};
         o.hulptekst2 = {"Je moet goed kijken waar het", "cijfer in het getal staat. Dan moet je nadenken",
                         "of het cijfer de eenheden aangeeft of de tientallen", "of...enzovoort."};
         break;
     case 2:
-        o.uitlegscript = {"PRINT_1640_600_12_9.25_HD", "PRINT_1920_600_12_9.25_TD",
-                          "PRINT_2200_600_12_9.25_D",  "PRINT_2620_600_12_9.25_H",
-                          "PRINT_2900_600_12_9.25_T",  "PRINT_3180_600_12_9.25_E"};
         o.hulptekst1 = {"Je moet van rechts af tellen om te zien waar", "de plaats is van het cijfer."};
         o.hulptekst2 = {"De plaats van het cijfer is heel belangrijk,",
                         "want die bepaalt waarmee je het cijfer nog moet",
                         "vermenigvuldigen (bijvoorbeeld met 1 of 10 of 100 of ...)."};
         break;
     default:
-        o.uitlegscript = {"PRINT_1360_600_12_9.25_TM",    "PRINT_1760_600_12_9.25_M",
-                          "PRINT_2060_600_12_9.25_HD",    "PRINT_2340_600_12_9.25_TD",
-                          "PRINT_2650_600_12_9.25_D",     "PRINT_3040_600_12_9.25_H",
-                          "PRINT_3360_600_12_9.25_T    E"};
         o.hulptekst1 = {"Heb je goed gekeken naar de plaats van het cijfer?",
                         "Dat is namelijk belangrijk voor de waarde ervan."};
         o.hulptekst2 = {"Kijk goed naar de plaats van het cijfer. Dan weet",

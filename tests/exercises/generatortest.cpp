@@ -1,5 +1,7 @@
 #include "generatortest.h"
 
+#include "leesbaarheid.h"
+
 #include "engine/placement.h"
 #include "exercises/registry.h"
 #include "platform/twips.h"
@@ -112,6 +114,16 @@ QString beloften(const QString& naam, const Oefening& o) {
 }
 
 } // namespace generatortest
+
+QString onleesbaarMetTrekkingen(Generator g, const QList<float>& draws, int niveau) {
+    ScriptedRun run(draws, niveau);
+    run.run(g);
+    if (run.random.ranOut())
+        return QStringLiteral("the generator wants more than the %1 draws given").arg(draws.size());
+    if (run.random.remaining() != 0)
+        return QStringLiteral("the generator leaves %1 of the draws given").arg(run.random.remaining());
+    return leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+}
 
 void sweep(Generator g, int variants, const SweepOptions& opties) {
     const QString naam = generatortest::naamVan(g);

@@ -94,6 +94,11 @@ inline QStringList regels(const Regels& r) {
     return lijst;
 }
 
+// Runs a generator once on the given draws, as a worked example does: empty when its question
+// picture and its explanation can be read (leesbaarheid) and it drew exactly the draws given,
+// else what is wrong.
+QString onleesbaarMetTrekkingen(Generator g, const QList<float>& draws, int niveau);
+
 // What every generator promises is swept for all of them at once (tst_sweep); this sweep is for
 // a generator's own arithmetic, checked by `controle` on every call.
 struct SweepOptions {

@@ -14,8 +14,15 @@ using platform::PictureItem;
 // How close ink may come to other ink side by side (twips): a pixel at 96 dpi, 15 twips, apart,
 // or the two read as one ("=130" becomes "±30", "7|3" becomes "7l3"). Texts above one another may
 // come closer, as long as their ink does not meet: a descender over an ascender still reads.
-constexpr double speling = 15;
 constexpr double pixel = 15;
+constexpr double speling = 2 * pixel; // the furthest ink may be and still touch as painted
+
+// Whether a clean column of pixels stands between two painted areas: a screen shades every pixel
+// that a text or a slanted line enters, so 15 twips of paper are a clean pixel only where the
+// pixel grid falls right.
+bool naastElkaarLos(const QRect& a, const QRect& b) {
+    return b.left() - a.right() >= 2 || a.left() - b.right() >= 2;
+}
 
 // A box no thicker than this, filled, is a line to the eye: a rule, a stroke, a fraction bar.
 constexpr double dunsteVlak = 3 * pixel;
@@ -155,8 +162,9 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
             if (v->nr < nr && v->rect.contains(r)) return v->kleur;
         return plaatje.backColor();
     };
-    const auto streep = [&](QPointF a, QPointF b, double half, const QColor& kleur, std::size_t nr) {
-        Streep s{QLineF(a, b), half, kleur, nr};
+    const auto streep = [&](QPointF a, QPointF b, double half, const QColor& kleur, std::size_t nr,
+                            bool scherp) {
+        Streep s{QLineF(a, b), half, kleur, nr, scherp};
         if (kleur != onder(omvang(s), nr)) strepen.push_back(s);
     };
     const std::vector<PictureItem>& items = plaatje.items();
@@ -164,7 +172,8 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
         const PictureItem& item = items[nr];
         const double pen = item.drawWidth * pixel;
         if (item.kind == PictureItem::Kind::Line) {
-            if (item.drawStyle != platform::Transparent) streep(item.p1, item.p2, pen / 2, item.color, nr);
+            if (item.drawStyle != platform::Transparent)
+                streep(item.p1, item.p2, pen / 2, item.color, nr, false);
         } else if (item.kind == PictureItem::Kind::Box) {
             const QRectF r = QRectF(item.p1, item.p2).normalized();
             if (item.filledBox) {
@@ -174,11 +183,11 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
                 if (vol.height() <= dunsteVlak && vol.height() <= vol.width()) {
                     const double h = vol.height() / 2;
                     streep({vol.left() + h, vol.center().y()}, {vol.right() - h, vol.center().y()}, h,
-                           item.color, nr);
+                           item.color, nr, true);
                 } else if (vol.width() <= dunsteVlak) {
                     const double h = vol.width() / 2;
                     streep({vol.center().x(), vol.top() + h}, {vol.center().x(), vol.bottom() - h}, h,
-                           item.color, nr);
+                           item.color, nr, true);
                 } else {
                     vlakken.push_back({vol, item.color, nr});
                 }
@@ -190,10 +199,10 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
                                   ? std::min({pen / 2 - pixel / 2, r.width() / 2, r.height() / 2})
                                   : 0.0;
             const QRectF rand = r.adjusted(in, in, -in, -in);
-            streep(rand.topLeft(), rand.topRight(), pen / 2, item.color, nr);
-            streep(rand.topRight(), rand.bottomRight(), pen / 2, item.color, nr);
-            streep(rand.bottomRight(), rand.bottomLeft(), pen / 2, item.color, nr);
-            streep(rand.bottomLeft(), rand.topLeft(), pen / 2, item.color, nr);
+            streep(rand.topLeft(), rand.topRight(), pen / 2, item.color, nr, true);
+            streep(rand.topRight(), rand.bottomRight(), pen / 2, item.color, nr, true);
+            streep(rand.bottomRight(), rand.bottomLeft(), pen / 2, item.color, nr, true);
+            streep(rand.bottomLeft(), rand.topLeft(), pen / 2, item.color, nr, true);
         } else if (item.kind == PictureItem::Kind::Ellipse && !item.arc &&
                    item.fillStyle == platform::FillSolid) {
             // The square inside the ellipse is surely covered.
@@ -210,7 +219,7 @@ Zichtbaar zichtbaar(const platform::Picture& plaatje) {
                     vlakken.push_back({inkt, kleur, nr});
                 else
                     teksten.push_back(
-                        {{inkt, tekst.text, kleur,
+                        {{inkt, platform::Picture::textPixels(tekst, at), tekst.text, kleur,
                           platform::Picture::textMeasure(tekst.fontSize, tekst.bold, tekst.italic)
                               .width(QStringLiteral(" ")),
                           nr, gestrooid},
@@ -286,13 +295,16 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
     std::sort(teksten.begin(), teksten.end(),
               [](const Gedrukt& a, const Gedrukt& b) { return a.inkt.left() < b.inkt.left(); });
     for (std::size_t i = 0; i < teksten.size(); ++i) {
-        const QRectF ruim = teksten[i].inkt.adjusted(-speling, 0, speling, 0);
-        for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < ruim.right(); ++j) {
+        const Gedrukt& a = teksten[i];
+        for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < a.inkt.right() + speling;
+             ++j) {
+            const Gedrukt& b = teksten[j];
             // The same text printed again on itself adds nothing to read.
-            if (teksten[j].inkt == teksten[i].inkt && teksten[j].tekst == teksten[i].tekst) continue;
-            if (ruim.intersects(teksten[j].inkt) &&
-                !vrijgesteld(vrij, Overdruk, &teksten[i], &teksten[j], nullptr))
-                return toon(teksten[i]) + QStringLiteral(" touches ") + toon(teksten[j]);
+            if (b.inkt == a.inkt && b.tekst == a.tekst) continue;
+            const bool opRegel = b.inkt.top() < a.inkt.bottom() && b.inkt.bottom() > a.inkt.top();
+            if (opRegel && b.inkt.left() - a.inkt.right() < pixel &&
+                !vrijgesteld(vrij, Overdruk, &a, &b, nullptr))
+                return toon(a) + QStringLiteral(" touches ") + toon(b);
         }
     }
     // A sum's "=" and the answer after it keep a word space: "=90" reads as one strange word.
@@ -310,6 +322,26 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                        QStringLiteral(" without a blank");
         }
     }
+    // Words side by side in one row stand a blank of their font apart, or they read as one word:
+    // place labels "HD", "TD" and "D" half a blank apart read "HDTDD". The words of one text
+    // stand as far apart as its font sets them.
+    const auto woord = [](const Gedrukt& g) {
+        return std::any_of(g.tekst.begin(), g.tekst.end(), [](QChar c) { return c.isLetter(); });
+    };
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        const Gedrukt& a = teksten[i];
+        if (!woord(a)) continue;
+        for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < a.inkt.right() + a.blank;
+             ++j) {
+            const Gedrukt& b = teksten[j];
+            const bool opRegel = b.inkt.top() < a.inkt.bottom() && b.inkt.bottom() > a.inkt.top();
+            if (!opRegel || b.nr == a.nr || !woord(b)) continue;
+            const double tussen = b.inkt.left() - a.inkt.right();
+            if (tussen >= 0 && tussen < std::max(a.blank, b.blank) &&
+                !vrijgesteld(vrij, Spatie, &a, &b, nullptr))
+                return toon(a) + QStringLiteral(" and ") + toon(b) + QStringLiteral(" read as one word");
+        }
+    }
     for (const Streep& s : z.strepen) {
         const Staaf soort = staaf(s, teksten);
         const bool breuk = soort != Staaf::Geen;
@@ -321,6 +353,7 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                         return toon(s) + QStringLiteral(" is a fraction bar shorter than ") + toon(*t);
         }
         const QRectF bijna = omvang(s).adjusted(-speling, -speling, speling, speling);
+        const bool rechtOp = std::abs(s.lijn.dx()) <= 2;
         // A text beside a fraction bar at its height, less than a blank of its font from the bar's
         // end, reads as joined to it ("9—"); a minus that close to any level line reads as the
         // line drawn on.
@@ -331,12 +364,20 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                 if (y < t.inkt.top() - s.half || y > t.inkt.bottom() + s.half) continue;
                 const double tussen =
                     std::max(t.inkt.left() - omvang(s).right(), omvang(s).left() - t.inkt.right());
-                if (tussen >= speling && tussen < t.blank && !vrijgesteld(vrij, Lijn, &t, nullptr, &s))
+                if (tussen >= pixel && tussen < t.blank && !vrijgesteld(vrij, Lijn, &t, nullptr, &s))
                     return toon(s) + QStringLiteral(" ends less than a blank from ") + toon(t);
             }
         for (const Gedrukt& t : teksten) {
             if (!bijna.intersects(t.inkt)) continue;
-            if (afstand(s.lijn, t.inkt) - s.half >= speling) continue;
+            // A pixel of paper apart; beside a text, a level or upright line keeps a clean column of
+            // pixels from it as painted, or it joins the text into another sign ("|7" reads "17",
+            // "—200" reads "-200"). Above or below a text a line stays a line.
+            const QRectF lijn = omvang(s);
+            const bool ernaast = lijn.top() < t.inkt.bottom() && lijn.bottom() > t.inkt.top();
+            if (afstand(s.lijn, t.inkt) - s.half >= pixel &&
+                (!(waterpas(s) || rechtOp) || !ernaast ||
+                 naastElkaarLos(platform::Picture::paintedPixels(lijn, !s.scherp), t.pixels)))
+                continue;
             // Where a shape drawn later covers the line beside the text, the pupil sees none.
             const QRectF hier = omvang(s).intersected(t.inkt.adjusted(-speling, -speling, speling, speling));
             if (std::any_of(z.vlakken.begin(), z.vlakken.end(),
@@ -353,9 +394,11 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
 QString onleesbaarVraagOfUitleg(const Oefening& o, const std::vector<Vrijstelling>& vrij) {
     const QString vraag = onleesbaar(o.plaatje, vrij);
     if (!vraag.isEmpty()) return QStringLiteral("question picture: ") + vraag;
-    if (!voerScriptUit(o.uitlegscript, o.plaatje))
+    platform::Picture metUitleg;
+    metUitleg.assign(o.plaatje);
+    if (!voerScriptUit(o.uitlegscript, metUitleg))
         return QStringLiteral("explanation: the script cannot be drawn");
-    const QString uitleg = onleesbaar(o.plaatje, vrij);
+    const QString uitleg = onleesbaar(metUitleg, vrij);
     if (!uitleg.isEmpty()) return QStringLiteral("explanation: ") + uitleg;
     return QString();
 }
@@ -365,7 +408,7 @@ QString scheef(const platform::Picture& plaatje, const std::vector<std::size_t>&
     for (const std::size_t nr : items) {
         if (nr >= plaatje.items().size()) return QStringLiteral("no item %1").arg(nr);
         const PictureItem& item = plaatje.items()[nr];
-        kolom.append({platform::Picture::textInk(item), item.text, item.color, 0, nr});
+        kolom.append({platform::Picture::textInk(item), {}, item.text, item.color, 0, nr});
     }
     if (kolom.isEmpty()) return QString();
     const auto [kortst, verst] =

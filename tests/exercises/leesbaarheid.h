@@ -22,12 +22,13 @@ enum Toets {
     Rand = 2,     // a text leaves the picture
     Lijn = 4,     // a line comes near a text's ink, or a text near a fraction bar's end
     Kolom = 8,    // a column sum's numbers do not end under each other
-    Spatie = 16,  // a number stands against the "=" before it, without a blank
+    Spatie = 16,  // a number stands against the "=" before it, or two words closer than a blank
 };
 
 // A text as the pupil sees it: its ink, word by word.
 struct Gedrukt {
     QRectF inkt;
+    QRect pixels; // what it shades at 96 dpi
     QString tekst;
     QColor kleur;
     double blank = 0;       // a blank's width in its font
@@ -42,6 +43,7 @@ struct Streep {
     double half = 0;
     QColor kleur;
     std::size_t nr = 0;
+    bool scherp = false; // painted in whole pixels, as boxes are, not anti-aliased
 };
 
 // A filled shape, or ink in the colour of what lies under it: it hides what was drawn before.
@@ -74,8 +76,8 @@ struct Vrijstelling {
 // Empty when every text and line a pupil sees can be read, else what cannot.
 QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstelling>& vrij = {});
 
-// The same for an exercise: its question picture, then that picture with the explanation script
-// drawn over it (which this draws). Says which of the two cannot be read.
+// The same for an exercise: its question picture, then a copy of it with the explanation script
+// drawn over it. Says which of the two cannot be read.
 QString onleesbaarVraagOfUitleg(const Oefening& o, const std::vector<Vrijstelling>& vrij = {});
 
 // Empty when the given texts' ink ends right line up within a pixel, as the units of a column sum

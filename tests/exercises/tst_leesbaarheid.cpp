@@ -93,6 +93,19 @@ void TestLeesbaarheid::pictures_data() {
         const QRectF is = zet(p, QStringLiteral("19 + 71 ="), 1000, 500);
         zet(p, QStringLiteral("90"), is.right() + 70, 500);
     }) << QString();
+    // Words a pixel apart read as one ("HDTDD"); digits set one by one make one number.
+    QTest::newRow("two labels half a blank apart") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("HD"), 1000, 500);
+        zet(p, QStringLiteral("TD"), a.right() + blank() / 2, 500);
+    }) << "read as one word";
+    QTest::newRow("two labels a blank apart") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("HD"), 1000, 500);
+        zet(p, QStringLiteral("TD"), a.right() + blank(), 500);
+    }) << QString();
+    QTest::newRow("digits set one by one") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("4"), 1000, 500);
+        zet(p, QStringLiteral("7"), a.right() + 20, 500);
+    }) << QString();
     QTest::newRow("a text off the picture")
         << Draw([](Picture& p) { zet(p, QStringLiteral("100"), p.width() - 100, 500); })
         << "leaves the picture";
@@ -216,7 +229,24 @@ void TestLeesbaarheid::pictures_data() {
     }) << "touches";
     QTest::newRow("a frame clear of its digits") << Draw([](Picture& p) {
         const QRectF a = zet(p, QStringLiteral("73"), 1000, 500);
-        p.line(a.left() - 100, a.top() - 100, a.right() + 30, a.bottom() + 100, Qt::black, Box::Outline);
+        p.line(a.left() - 100, a.top() - 100, a.right() + 45, a.bottom() + 100, Qt::black, Box::Outline);
+    }) << QString();
+    // At 96 dpi a pixel of paper is a clean pixel only where the grid falls right: here the frame's
+    // pixel is the one beside the digit's last shaded pixel.
+    QTest::newRow("a frame a pixel of paper from a digit, touching it as painted") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("73"), 1514 - inkt(QStringLiteral("73")).width(), 500);
+        p.line(a.left() - 100, a.top() - 100, a.right() + 22.5, a.bottom() + 100, Qt::black, Box::Outline);
+    }) << "touches";
+    QTest::newRow("a line's end a pixel of paper before a number, touching it as painted")
+        << Draw([](Picture& p) {
+               const QRectF a = zet(p, QStringLiteral("200"), 1508, 500);
+               p.line(1200, a.center().y(), a.left() - 15 - 7.5, a.center().y(), Qt::black);
+           })
+        << "touches";
+    // Above or below a text a line stays a line: "—" under "73" is no other sign.
+    QTest::newRow("a rule a pixel of paper under a text") << Draw([](Picture& p) {
+        const QRectF a = zet(p, QStringLiteral("73"), 1000, 507);
+        p.line(a.left(), a.bottom() + 22.5, a.right(), a.bottom() + 22.5, Qt::black);
     }) << QString();
     QTest::newRow("a rule under a text, no fraction") << Draw([](Picture& p) {
         const QRectF a = zet(p, QStringLiteral("73"), 1000, 500);

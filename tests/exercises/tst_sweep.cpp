@@ -70,15 +70,12 @@ const QMultiHash<QString, Bedoeld> bedoeld{
       "the bacteria: a thousand marks sprinkled at random over the picture and past its right edge"}},
     // Arrows: a "<" or ">" printed at a line's end is its head.
     {QStringLiteral("L_hardlopen_2_04_18_click"), {{Lijn, pijlpunt, {}}, "the axes' arrowheads"}},
-    {QStringLiteral("L_hardlopen_1_04_18_click"), {{Lijn, pijlpunt, {}}, "the axes' arrowheads"}},
     {QStringLiteral("B_cirkel_1_00_13_click"), {{Lijn, pijlpunt, {}}, "the radius arrow's head"}},
     {QStringLiteral("L_cirkel_2_00_13_click"), {{Lijn, pijlpunt, {}}, "the radius arrow's head"}},
     {QStringLiteral("M_in_elkaar_00_13_click"), {{Lijn, pijlpunt, {}}, "the radius arrow's head"}},
     {QStringLiteral("M_cilinder_00_17_click"), {{Lijn, pijlpunt, {}}, "the diameter arrow's heads"}},
     // Graphs: the numbers along an axis hang right under it, as on squared paper.
     {QStringLiteral("L_hardlopen_1_04_18_click"),
-     {{Lijn, getal, [](const Streep& s) { return s.half == 15; }}, "the axis' numbers hang under the axis"}},
-    {QStringLiteral("L_hardlopen_2_04_18_click"),
      {{Lijn, getal, [](const Streep& s) { return s.half == 15; }}, "the axis' numbers hang under the axis"}},
     {QStringLiteral("L_inkomen_04_18_click"),
      {{Lijn, [](const Gedrukt& g) { return g.tekst == QLatin1String("--"); }, {}},
@@ -90,9 +87,11 @@ const QMultiHash<QString, Bedoeld> bedoeld{
     {QStringLiteral("Z_fietswiel_00_13_click"),
      {{Lijn, [](const Gedrukt& g) { return g.tekst == QLatin1String(","); }, {}},
       "the counter's comma hangs on its frame between the last two digits"}},
+    // A speedometer's needle passes over its labels: the unit in the middle of the dial.
     {QStringLiteral("L_vakantie_07_09_click"),
-     {{Lijn, {}, [](const Streep& s) { return s.lijn.p1() == QPointF(2600, 1700); }},
-      "the dial's needle, from its centre, points at and over its numbers"}},
+     {{Lijn, [](const Gedrukt& g) { return g.tekst == QLatin1String("km/uur"); },
+       [](const Streep& s) { return s.lijn.p1() == QPointF(2600, 1700); }},
+      "the needle, from the dial's centre, passes over the unit \"km/uur\""}},
     {QStringLiteral("M_figuren_07_12_click"),
      {{Lijn, [](const Gedrukt& g) { return g.kleur == platform::paletteColor(12); },
        [](const Streep& s) { return s.kleur == platform::paletteColor(7); }},
@@ -126,8 +125,9 @@ std::vector<leesbaarheid::Vrijstelling> vrijstellingen(const QString& naam) {
 }
 
 // Empty when every text and line a pupil sees can be read, and the columns stand in line.
-QString onleesbaar(const Oefening& o, const QString& naam, bool vraag) {
-    const QString fout = leesbaarheid::onleesbaar(o.plaatje, vrijstellingen(naam));
+QString onleesbaar(const Oefening& o, const QString& naam, bool vraag,
+                   const std::vector<leesbaarheid::Vrijstelling>& vrij) {
+    const QString fout = leesbaarheid::onleesbaar(o.plaatje, vrij);
     if (!fout.isEmpty() || !vraag) return fout;
     const auto kolommen = kolomsommen.constFind(naam);
     if (kolommen == kolomsommen.cend()) return QString();
@@ -181,6 +181,70 @@ QString scriptFout(const QString& regel) {
     return QString();
 }
 
+// The number of variants: the first niveau the generator sets back to 1, or the top of its own
+// range. Says in `fout` where niveau does not behave.
+int telVarianten(const QString& naam, Generator g, QString& fout) {
+    const auto bereik = eigenBereik.constFind(naam);
+    if (eigenNiveau.contains(naam)) return 1;
+    platform::SeededRandom random(1);
+    platform::Picture plaatje;
+    Oefening o(random, plaatje);
+    if (bereik != eigenBereik.cend()) {
+        for (int k = 0; k <= bereik->hoog + 2; ++k) {
+            prepareExercise(o);
+            o.niveau = k;
+            g(o);
+            const int verwacht = k < bereik->laag || k > bereik->hoog ? bereik->terug : k;
+            if (o.niveau != verwacht) {
+                fout = QStringLiteral("niveau %1 became %2").arg(k).arg(o.niveau);
+                return 0;
+            }
+        }
+        return bereik->hoog;
+    }
+    for (int k = 1; k <= 60; ++k) {
+        prepareExercise(o);
+        o.niveau = k;
+        g(o);
+        if (o.niveau == 1 && k > 1) return k - 1;
+        if (o.niveau != k) {
+            fout = QStringLiteral("niveau %1 became %2").arg(k).arg(o.niveau);
+            return 0;
+        }
+    }
+    fout = QStringLiteral("niveau never wraps");
+    return 0;
+}
+
+// One call of a sweep: its seed, its step in the run, the niveau it was called with.
+struct Aanroep {
+    int seed, stap, niveau;
+};
+
+// The calls a sweep makes: for each seed a run as the practice program makes it, the counter
+// starting anywhere in the cycle and walking once round it and into the next. Exercises follow
+// each other on one record and one picture, so what one leaves behind reaches the next.
+// `bekijk` sees every call's exercise; the sweep stops at a failed test, or once `genoeg` says so.
+void doorloop(Generator g, int varianten, int seeds,
+              const std::function<void(Oefening&, const Aanroep&)>& bekijk,
+              const std::function<bool()>& genoeg = {}) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+        platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u);
+        platform::Picture plaatje;
+        Oefening o(random, plaatje);
+        o.niveau = seed % (varianten + 1);
+        for (int stap = 0; stap <= varianten; ++stap) {
+            prepareExercise(o);
+            o.niveau += 1;
+            const Aanroep aanroep{seed, stap, o.niveau};
+            generatortest::zetOudeAntwoorden(o);
+            g(o);
+            bekijk(o, aanroep);
+            if (QTest::currentTestFailed() || (genoeg && genoeg())) return;
+        }
+    }
+}
+
 struct Uitkomst {
     QStringList teksten;
     std::vector<platform::PictureItem> tekening;
@@ -211,6 +275,8 @@ class TestSweep : public QObject {
   private slots:
     void everyGenerator_data();
     void everyGenerator();
+    void everyExceptionIsNeeded_data();
+    void everyExceptionIsNeeded();
 };
 
 void TestSweep::everyGenerator_data() {
@@ -226,101 +292,101 @@ void TestSweep::everyGenerator() {
     QFETCH(QString, naam);
     const Generator g = generatorByName(naam);
     QVERIFY(g);
-
-    // The number of variants: the first niveau the generator sets back to 1.
-    int varianten = 0;
+    QString fout;
+    const int varianten = telVarianten(naam, g, fout);
+    QVERIFY2(varianten > 0, qPrintable(fout));
     const auto bereik = eigenBereik.constFind(naam);
     const auto verwachtNa = [&](int niveau) {
         if (bereik != eigenBereik.cend())
             return niveau < bereik->laag || niveau > bereik->hoog ? bereik->terug : niveau;
         return niveau > varianten ? 1 : niveau;
     };
-    if (bereik != eigenBereik.cend()) {
-        varianten = bereik->hoog;
-        platform::SeededRandom random(1);
-        platform::Picture plaatje;
-        Oefening o(random, plaatje);
-        for (int k = 0; k <= bereik->hoog + 2; ++k) {
-            prepareExercise(o);
-            o.niveau = k;
-            g(o);
-            QVERIFY2(o.niveau == verwachtNa(k),
-                     qPrintable(QStringLiteral("niveau %1 became %2").arg(k).arg(o.niveau)));
-        }
-    } else if (eigenNiveau.contains(naam)) {
-        varianten = 1;
-    } else {
-        platform::SeededRandom random(1);
-        platform::Picture plaatje;
-        Oefening o(random, plaatje);
-        for (int k = 1; k <= 60 && varianten == 0; ++k) {
-            prepareExercise(o);
-            o.niveau = k;
-            g(o);
-            if (o.niveau == 1 && k > 1)
-                varianten = k - 1;
-            else
-                QVERIFY2(o.niveau == k,
-                         qPrintable(QStringLiteral("niveau %1 became %2").arg(k).arg(o.niveau)));
-        }
-        QVERIFY2(varianten > 0, "niveau never wraps");
-    }
+    const std::vector<leesbaarheid::Vrijstelling> vrij = vrijstellingen(naam);
 
-    const int seeds = generatortest::sweepSeeds();
     Telling leesbaar;
-    for (int seed = 1; seed <= seeds; ++seed) {
-        platform::SeededRandom random(static_cast<std::uint64_t>(seed) * 7919u);
-        platform::Picture plaatje;
-        Oefening o(random, plaatje);
-        // A run as the practice program makes it: the counter starts anywhere in the cycle and
-        // walks once round it and into the next.
-        o.niveau = seed % (varianten + 1);
-        for (int stap = 0; stap <= varianten; ++stap) {
-            prepareExercise(o);
-            o.niveau += 1;
-            const int verwacht = verwachtNa(o.niveau);
-            generatortest::zetOudeAntwoorden(o);
-            g(o);
-            const QString waar = QStringLiteral("seed %1 variant %2: ").arg(seed).arg(verwacht);
-            if (eigenNiveau.contains(naam))
-                QVERIFY2(o.niveau >= 1 && o.niveau <= eigenNiveau.value(naam),
-                         qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
-            else
-                QVERIFY2(o.niveau == verwacht, qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
-            const QString belofte = generatortest::beloften(naam, o);
-            QVERIFY2(belofte.isEmpty(), qPrintable(waar + belofte));
-            leesbaar.tel(verwacht, waar + "question picture: ", onleesbaar(o, naam, true));
+    doorloop(g, varianten, generatortest::sweepSeeds(), [&](Oefening& o, const Aanroep& a) {
+        const int verwacht = verwachtNa(a.niveau);
+        const QString waar = QStringLiteral("seed %1 variant %2: ").arg(a.seed).arg(verwacht);
+        if (eigenNiveau.contains(naam))
+            QVERIFY2(o.niveau >= 1 && o.niveau <= eigenNiveau.value(naam),
+                     qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
+        else
+            QVERIFY2(o.niveau == verwacht, qPrintable(waar + QStringLiteral("niveau %1").arg(o.niveau)));
+        const QString belofte = generatortest::beloften(naam, o);
+        QVERIFY2(belofte.isEmpty(), qPrintable(waar + belofte));
+        leesbaar.tel(verwacht, waar + "question picture: ", onleesbaar(o, naam, true, vrij));
 
-            if (stap == 0) {
-                // The same draws give the same exercise: nothing is kept between calls but what
-                // the record and the picture hold.
-                const Uitkomst eerste = vastleggen(o);
-                platform::SeededRandom opnieuw(static_cast<std::uint64_t>(seed) * 7919u);
-                platform::Picture plaatje2;
-                Oefening o2(opnieuw, plaatje2);
-                o2.niveau = seed % (varianten + 1);
-                prepareExercise(o2);
-                o2.niveau += 1;
-                generatortest::zetOudeAntwoorden(o2);
-                g(o2);
-                const Uitkomst tweede = vastleggen(o2);
-                QVERIFY2(eerste.teksten == tweede.teksten, qPrintable(waar + "not reproducible"));
-                QVERIFY2(eerste.tekening.size() == tweede.tekening.size() &&
-                             std::equal(eerste.tekening.begin(), eerste.tekening.end(),
-                                        tweede.tekening.begin(), gelijk),
-                         qPrintable(waar + "picture not reproducible"));
-            }
-
-            // The explanation must be drawable: known commands with numbers where numbers go.
-            for (int i = 1; i <= Regels::size && o.uitlegscript[i] != QLatin1String(" "); ++i) {
-                const QString fout = scriptFout(o.uitlegscript[i]);
-                QVERIFY2(fout.isEmpty(), qPrintable(waar + "script line " + o.uitlegscript[i] + ": " + fout));
-            }
-            QVERIFY(voerScriptUit(o.uitlegscript, plaatje));
-            leesbaar.tel(verwacht, waar + "explanation: ", onleesbaar(o, naam, false));
+        if (a.stap == 0) {
+            // The same draws give the same exercise: nothing is kept between calls but what
+            // the record and the picture hold.
+            const Uitkomst eerste = vastleggen(o);
+            platform::SeededRandom opnieuw(static_cast<std::uint64_t>(a.seed) * 7919u);
+            platform::Picture plaatje2;
+            Oefening o2(opnieuw, plaatje2);
+            o2.niveau = a.niveau - 1;
+            prepareExercise(o2);
+            o2.niveau += 1;
+            generatortest::zetOudeAntwoorden(o2);
+            g(o2);
+            const Uitkomst tweede = vastleggen(o2);
+            QVERIFY2(eerste.teksten == tweede.teksten, qPrintable(waar + "not reproducible"));
+            QVERIFY2(eerste.tekening.size() == tweede.tekening.size() &&
+                         std::equal(eerste.tekening.begin(), eerste.tekening.end(), tweede.tekening.begin(),
+                                    gelijk),
+                     qPrintable(waar + "picture not reproducible"));
         }
-    }
+
+        // The explanation must be drawable: known commands with numbers where numbers go.
+        for (int i = 1; i <= Regels::size && o.uitlegscript[i] != QLatin1String(" "); ++i) {
+            const QString fout = scriptFout(o.uitlegscript[i]);
+            QVERIFY2(fout.isEmpty(), qPrintable(waar + "script line " + o.uitlegscript[i] + ": " + fout));
+        }
+        QVERIFY(voerScriptUit(o.uitlegscript, o.plaatje));
+        leesbaar.tel(verwacht, waar + "explanation: ", onleesbaar(o, naam, false, vrij));
+    });
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(leesbaar.fouten == 0, qPrintable(leesbaar.verslag()));
+}
+
+void TestSweep::everyExceptionIsNeeded_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("nummer"); // the exception's place among its generator's
+    QTest::addColumn<int>("toets");
+    QStringList namen = bedoeld.uniqueKeys();
+    namen.sort();
+    for (const QString& naam : namen) {
+        int nummer = 0;
+        for (auto it = bedoeld.constFind(naam); it != bedoeld.cend() && it.key() == naam; ++it, ++nummer)
+            for (int toets = 1; toets <= it->vrij.toetsen; toets <<= 1)
+                if (it->vrij.toetsen & toets)
+                    QTest::addRow("%s, check %d: %s", qPrintable(naam), toets, it->waarom)
+                        << naam << nummer << toets;
+    }
+}
+
+// Each check an exception leaves alone finds, without it, a fault in its generator's sweep: an
+// exception whose reason has gone fails here instead of hiding what comes next.
+void TestSweep::everyExceptionIsNeeded() {
+    QFETCH(QString, naam);
+    QFETCH(int, nummer);
+    QFETCH(int, toets);
+    const Generator g = generatorByName(naam);
+    QVERIFY(g);
+    QString fout;
+    const int varianten = telVarianten(naam, g, fout);
+    QVERIFY2(varianten > 0, qPrintable(fout));
+    std::vector<leesbaarheid::Vrijstelling> vrij = vrijstellingen(naam);
+    vrij[static_cast<std::size_t>(nummer)].toetsen &= ~toets;
+    QString gevonden;
+    doorloop(
+        g, varianten, generatortest::sweepSeeds(),
+        [&](Oefening& o, const Aanroep&) {
+            gevonden = onleesbaar(o, naam, true, vrij);
+            if (gevonden.isEmpty() && voerScriptUit(o.uitlegscript, o.plaatje))
+                gevonden = onleesbaar(o, naam, false, vrij);
+        },
+        [&] { return !gevonden.isEmpty(); });
+    QVERIFY2(!gevonden.isEmpty(), "without the exception the sweep finds nothing to leave alone");
 }
 
 GENERATOR_TEST(TestSweep)

@@ -121,6 +121,38 @@ class TestPicture : public QObject {
         QVERIFY(p.items().empty());
     }
 
+    // A copy draws the same and goes on from the same settings, and what is drawn on it after
+    // stays off the original.
+    void assignCopiesAPicture() {
+        Picture p(3000, 1500);
+        p.setBackColor(Qt::yellow);
+        p.setBackgroundBitmap(QStringLiteral("tuinman.bmp"));
+        p.setFontSize(14);
+        p.setBold(true);
+        p.setForeColor(Qt::blue);
+        p.setDrawWidth(3);
+        p.setFillStyle(FillSolid);
+        p.setFillColor(Qt::green);
+        p.print(QStringLiteral("12,50"), false);
+        p.line(100, 100, 900, 700, Qt::red, Box::Outline);
+        Picture kopie;
+        kopie.assign(p);
+        QCOMPARE(kopie.width(), 3000);
+        QCOMPARE(kopie.height(), 1500);
+        QCOMPARE(kopie.backgroundBitmap(), p.backgroundBitmap());
+        QCOMPARE(kopie.render(2.0 / 15), p.render(2.0 / 15));
+        QCOMPARE(QPointF(kopie.currentX(), kopie.currentY()), QPointF(p.currentX(), p.currentY()));
+        QCOMPARE(kopie.fontSize(), 14.0);
+        QVERIFY(kopie.bold());
+        QCOMPARE(kopie.foreColor(), QColor(Qt::blue));
+        QCOMPARE(kopie.drawWidth(), 3);
+        QCOMPARE(kopie.fillStyle(), int(FillSolid));
+        QCOMPARE(kopie.fillColor(), QColor(Qt::green));
+        kopie.print(QStringLiteral("meer"));
+        QCOMPARE(p.items().size(), std::size_t(2));
+        QCOMPARE(kopie.items().size(), std::size_t(3));
+    }
+
     void textFontIsSizedInTwips() {
         const QFont font = Picture::textFont(8.25, true, false);
         QCOMPARE(font.pixelSize(), 165);
@@ -998,6 +1030,76 @@ class TestPicture : public QObject {
                                 .arg(painted.top())
                                 .arg(painted.right())
                                 .arg(painted.bottom())));
+    }
+
+    // The pixels a screen colours, as the readability of pictures is judged: a box exactly, what is
+    // anti-aliased never beyond the pixels given and at most a pixel inside them (a glyph's curve
+    // may shade the last pixel it enters too faintly to see).
+    void paintedPixels_data() {
+        QTest::addColumn<Draw>("draw");
+        QTest::addColumn<QRectF>("area"); // twips; none for the text drawn last
+        QTest::addColumn<bool>("antiAliased");
+        QTest::addColumn<double>("scale");
+        for (const double scale : {1.0 / 15, 2.0 / 15}) {
+            const QString at = scale < 0.1 ? QStringLiteral("1/15") : QStringLiteral("2/15");
+            for (const double x : {2180.0, 2400.0, 2407.5, 2411.0}) {
+                // A frame's left edge: the rest of the frame lies beyond the picture.
+                QTest::addRow("a box's upright edge at %g, %s", x, qPrintable(at))
+                    << Draw([x](Picture& p) { p.line(x, -100, x + 2000, 2000, Qt::black, Box::Outline); })
+                    << QRectF(x - 7.5, 0, 15, 1500) << false << scale;
+                QTest::addRow("a bar at %g, %s", x, qPrintable(at))
+                    << Draw([x](Picture& p) { p.line(x, 300, x + 400, 320, Qt::black, Box::Filled); })
+                    << QRectF(x - 7.5, 292.5, 415, 35) << false << scale;
+                QTest::addRow("a line at %g, %s", x, qPrintable(at))
+                    << Draw([x](Picture& p) { p.line(x, 300, x, 900, Qt::black); })
+                    << QRectF(x - 7.5, 292.5, 15, 615) << true << scale;
+            }
+            // Texts at every twip of a pixel, across and down.
+            for (const auto& [tekst, grootte] : {std::pair{"48", 14.0}, {"HD", 9.25}, {"7.", 24.0}}) {
+                for (int twip = 0; twip < 15; ++twip) {
+                    const double x = 2400 + twip, y = 300 + (7 * twip) % 15;
+                    QTest::addRow("\"%s\" at (%g, %g), %s", tekst, x, y, qPrintable(at))
+                        << Draw([=](Picture& p) {
+                               p.setFontSize(grootte);
+                               p.setCurrent(x, y);
+                               p.print(QString::fromLatin1(tekst));
+                           })
+                        << QRectF() << true << scale;
+                }
+            }
+        }
+    }
+    void paintedPixels() {
+        QFETCH(Draw, draw);
+        QFETCH(QRectF, area);
+        QFETCH(bool, antiAliased);
+        QFETCH(double, scale);
+        Picture p(3000, 1500);
+        draw(p);
+        const QImage image = p.render(scale);
+        QRect shaded;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::min({c.red(), c.green(), c.blue()}) < 247) shaded |= QRect(x, y, 1, 1);
+            }
+        const QRect model = area.isNull() ? Picture::textPixels(p.items().back(), p.items().back().p1, scale)
+                                          : Picture::paintedPixels(area, antiAliased, scale);
+        const QString waar = QStringLiteral("painted (%1, %2)-(%3, %4), given (%5, %6)-(%7, %8)")
+                                 .arg(shaded.left())
+                                 .arg(shaded.top())
+                                 .arg(shaded.right())
+                                 .arg(shaded.bottom())
+                                 .arg(model.left())
+                                 .arg(model.top())
+                                 .arg(model.right())
+                                 .arg(model.bottom());
+        if (antiAliased) {
+            QVERIFY2(model.contains(shaded), qPrintable(waar));
+            QVERIFY2(shaded.adjusted(-1, -1, 1, 1).contains(model), qPrintable(waar));
+        } else {
+            QVERIFY2(shaded == model, qPrintable(waar));
+        }
     }
 
     void textInkOfBlanksAndSprinkles() {

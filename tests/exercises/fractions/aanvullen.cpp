@@ -248,12 +248,8 @@ void TestAanvullen::linesKeepClearOfTexts() {
     // At 96 dpi the whole part a pixel from its bar read as joined to it ("9-").
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    ScriptedRun run(draws, niveau);
-    run.run(&M_aanvullen_1_03_14_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&M_aanvullen_1_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestAanvullen::sweepBoth() {
@@ -268,7 +264,6 @@ void TestAanvullen::sweepBoth() {
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(o.antwoord(i), " " + QString::number(R - g + i));
         QCOMPARE(o.uitlegscript[2].section('_', 5), QString::number(R));
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

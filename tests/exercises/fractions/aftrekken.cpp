@@ -204,12 +204,8 @@ void TestAftrekken::linesKeepClearOfTexts() {
     // the first sign stands a blank after the first bar, where it read as part of it.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    ScriptedRun run(draws, niveau);
-    run.run(&M_aftrekken_03_14_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&M_aftrekken_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestAftrekken::sweepAllVariants() {
@@ -236,7 +232,6 @@ void TestAftrekken::sweepAllVariants() {
         }
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 6), script[6], o.plaatje.width());
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

@@ -307,12 +307,8 @@ void TestDelen::linesKeepClearOfTexts() {
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
         return;
     }
-    ScriptedRun run(draws, niveau);
-    run.run(&Z_delen_03_14_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&Z_delen_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestDelen::sweepAllVariants() {
@@ -336,7 +332,6 @@ void TestDelen::sweepAllVariants() {
         QCOMPARE(teksten[9 + 3 * (k - 1)], QString::number(R));
         QCOMPARE(teksten[10 + 3 * (k - 1)], QString::number(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

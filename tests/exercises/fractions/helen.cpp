@@ -241,12 +241,8 @@ void TestHelen::linesKeepClearOfTexts() {
     // clear of its bar.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    ScriptedRun run(draws, niveau);
-    run.run(&B_helen_03_03_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&B_helen_03_03_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestHelen::sweepAllVariants() {
@@ -264,7 +260,6 @@ void TestHelen::sweepAllVariants() {
             QCOMPARE(o.antwoord1.toInt(), totaal - n * w);
             QVERIFY(o.antwoord1.toInt() < n);
         }
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

@@ -229,12 +229,8 @@ void TestOptellen::linesKeepClearOfTexts() {
     // past its bar: the fraction moves clear of the whole part and its bar spans its numbers.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    ScriptedRun run(draws, niveau);
-    run.run(&L_optellen_03_14_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&L_optellen_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestOptellen::sweepAllVariants() {
@@ -256,7 +252,6 @@ void TestOptellen::sweepAllVariants() {
         QVERIFY(W >= 3 && W <= 17);
         const QStringList script = regels(o.uitlegscript);
         controleerTekensTussenGetallen(script.mid(0, 5), script[5], o.plaatje.width());
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

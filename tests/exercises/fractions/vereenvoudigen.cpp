@@ -232,12 +232,8 @@ void TestVereenvoudigen::linesKeepClearOfTexts() {
     // At 96 dpi the whole parts a pixel from their bars read as joined to them ("9-").
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    ScriptedRun run(draws, niveau);
-    run.run(&M_vereenvoudigen_03_14_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&M_vereenvoudigen_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestVereenvoudigen::sweepAllVariants() {
@@ -252,7 +248,6 @@ void TestVereenvoudigen::sweepAllVariants() {
         QVERIFY(QList<int>({6, 8, 9, 10, 12, 14, 15, 16, 18}).contains(n));
         QCOMPARE(o.antwoord1,
                  variant == 1 ? QString("%1 en %2").arg(r).arg(q) : QString("%1 en %2").arg(n).arg(p));
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

@@ -194,12 +194,8 @@ void TestVermenigvuldigen::linesKeepClearOfTexts() {
     // stroke starts there too and crosses every digit.
     QFETCH(QList<float>, draws);
     QFETCH(int, niveau);
-    ScriptedRun run(draws, niveau);
-    run.run(&Z_vermenigvuldigen_03_14_click);
-    const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(run.o);
+    const QString fout = onleesbaarMetTrekkingen(&Z_vermenigvuldigen_03_14_click, draws, niveau);
     QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    QVERIFY(!run.random.ranOut());
-    QCOMPARE(run.random.remaining(), 0);
 }
 
 void TestVermenigvuldigen::sweepAllVariants() {
@@ -222,7 +218,6 @@ void TestVermenigvuldigen::sweepAllVariants() {
         QCOMPARE(teksten[8 + 3 * (k - 1)] + " " + teksten[9 + 3 * (k - 1)] + "/" + teksten[10 + 3 * (k - 1)],
                  QString("%1 %2/%3").arg(W).arg(R).arg(M));
         controleerStreepjes(regels(o.uitlegscript), o.plaatje.width());
-        // Last: the explanation is drawn over the question picture.
         const QString fout = leesbaarheid::onleesbaarVraagOfUitleg(o);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     };

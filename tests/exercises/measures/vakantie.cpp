@@ -125,7 +125,8 @@ void TestVakantie::dial() {
         QCOMPARE(label.fontSize, 8.25);
     }
     QCOMPARE(items[21 + 5].p1, QPointF(2450, 0));
-    QCOMPARE(items[21 + 10].p1, QPointF(4020, 1600));
+    // "200" stands a clean pixel right of its tick as a 96 dpi screen paints them.
+    QCOMPARE(items[21 + 10].p1, QPointF(4040, 1600));
     QCOMPARE(items[32].text, QString("km/uur"));
     QCOMPARE(items[32].p1, QPointF(2300, 1100));
     QCOMPARE(items[32].color, paletteColor(1));

@@ -77,7 +77,7 @@ void TestGrootsteKleinste::workedExample() {
         QCOMPARE(item.color, paletteColor(14));
     }
     // Liberation Sans' digits are wider than the frames' columns take: the board is printed smaller.
-    QVERIFY(run.plaatje.items().front().fontSize >= 15 && run.plaatje.items().front().fontSize < 19);
+    QVERIFY(run.plaatje.items().front().fontSize >= 12 && run.plaatje.items().front().fontSize < 19);
 }
 
 void TestGrootsteKleinste::layout_data() {
@@ -172,6 +172,32 @@ void kaderVrij(platform::Picture& plaatje, const Oefening& o, int teken) {
         }
     }
     QCOMPARE(binnen, 4);
+
+    // As a screen paints it, at 96 dpi and at twice that, a clean pixel of the board stands on
+    // either side of each of the frame's upright lines, in every row.
+    const QColor wit = paletteColor(15), bordKleur = plaatje.backColor();
+    for (const double schaal : {1.0 / 15, 2.0 / 15}) {
+        const QImage beeld = plaatje.render(schaal);
+        for (int y = qCeil((vak.top() + 30) * schaal); y < (vak.bottom() - 30) * schaal; ++y) {
+            int lijnen = 0;
+            for (int x = 1; x + 1 < beeld.width(); ++x) {
+                if (beeld.pixelColor(x, y) != wit) continue;
+                int eind = x;
+                while (eind + 1 < beeld.width() && beeld.pixelColor(eind + 1, y) == wit)
+                    ++eind;
+                ++lijnen;
+                QVERIFY2(
+                    beeld.pixelColor(x - 1, y) == bordKleur && beeld.pixelColor(eind + 1, y) == bordKleur,
+                    qPrintable(QStringLiteral("%1: at %2 pixels a twip, row %3, the frame at %4 touches ink")
+                                   .arg(o.antwoord1)
+                                   .arg(schaal)
+                                   .arg(y)
+                                   .arg(x)));
+                x = eind;
+            }
+            QCOMPARE(lijnen, 2);
+        }
+    }
 }
 
 void TestGrootsteKleinste::frameEnclosesItsDigit() {

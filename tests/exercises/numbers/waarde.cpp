@@ -1,3 +1,4 @@
+#include "engine/uitlegscript.h"
 #include "exercises/numbers/numbers.h"
 #include "generatortest.h"
 #include "platform/palette.h"
@@ -26,6 +27,7 @@ class TestWaarde : public QObject {
     void values();
     void scriptAndHints_data();
     void scriptAndHints();
+    void labelsStandOverTheirDigits();
     void sweepAllVariants();
 };
 
@@ -126,27 +128,24 @@ void TestWaarde::values() {
 
 void TestWaarde::scriptAndHints_data() {
     QTest::addColumn<int>("niveau");
-    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("hulp1");
     QTest::addColumn<QStringList>("hulp2");
-    QTest::newRow("1")
-        << 1
-        << QStringList{"PRINT_2060_600_12_9.25_H", "PRINT_2340_600_12_9.25_T", "PRINT_2620_600_12_9.25_E"}
-        << QStringList{"Je moet goed kijken op welke plaats het", "cijfer in het getal staat. "}
-        << QStringList{"Je moet goed kijken waar het", "cijfer in het getal staat. Dan moet je nadenken",
-                       "of het cijfer de eenheden aangeeft of de tientallen", "of...enzovoort."};
-    QTest::newRow("2") << 2 << QStringList{"PRINT_1640_600_12_9.25_HD", "PRINT_1920_600_12_9.25_TD",
-                                           "PRINT_2200_600_12_9.25_D",  "PRINT_2620_600_12_9.25_H",
-                                           "PRINT_2900_600_12_9.25_T",  "PRINT_3180_600_12_9.25_E"}
+    QTest::newRow("1") << 1 << QStringList{"H", "T", "E"}
+                       << QStringList{"Je moet goed kijken op welke plaats het",
+                                      "cijfer in het getal staat. "}
+                       << QStringList{"Je moet goed kijken waar het",
+                                      "cijfer in het getal staat. Dan moet je nadenken",
+                                      "of het cijfer de eenheden aangeeft of de tientallen",
+                                      "of...enzovoort."};
+    QTest::newRow("2") << 2 << QStringList{"HD", "TD", "D", "H", "T", "E"}
                        << QStringList{"Je moet van rechts af tellen om te zien waar",
                                       "de plaats is van het cijfer."}
                        << QStringList{"De plaats van het cijfer is heel belangrijk,",
                                       "want die bepaalt waarmee je het cijfer nog moet",
                                       "vermenigvuldigen (bijvoorbeeld met 1 of 10 of 100 of ...)."};
-    QTest::newRow("3") << 3 << QStringList{"PRINT_1360_600_12_9.25_TM",    "PRINT_1760_600_12_9.25_M",
-                                           "PRINT_2060_600_12_9.25_HD",    "PRINT_2340_600_12_9.25_TD",
-                                           "PRINT_2650_600_12_9.25_D",     "PRINT_3040_600_12_9.25_H",
-                                           "PRINT_3360_600_12_9.25_T    E"}
+    // Eight labels on seven lines: T and E share the last.
+    QTest::newRow("3") << 3 << QStringList{"TM", "M", "HD", "TD", "D", "H", "T E"}
                        << QStringList{"Heb je goed gekeken naar de plaats van het cijfer?",
                                       "Dat is namelijk belangrijk voor de waarde ervan."}
                        << QStringList{"Kijk goed naar de plaats van het cijfer. Dan weet",
@@ -156,7 +155,7 @@ void TestWaarde::scriptAndHints_data() {
 
 void TestWaarde::scriptAndHints() {
     QFETCH(int, niveau);
-    QFETCH(QStringList, script);
+    QFETCH(QStringList, labels);
     QFETCH(QStringList, hulp1);
     QFETCH(QStringList, hulp2);
     platform::SeededRandom random(17);
@@ -165,9 +164,68 @@ void TestWaarde::scriptAndHints() {
     prepareExercise(o);
     o.niveau = niveau;
     B_waarde_11_01_click(o);
-    QCOMPARE(regels(o.uitlegscript), script);
+    // Red labels at size 9.25, 200 twips over the digits.
+    const QStringList script = regels(o.uitlegscript);
+    QCOMPARE(script.size(), labels.size());
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QStringList velden = script[i].split('_');
+        QCOMPARE(velden.size(), 6);
+        QCOMPARE(velden[0], QString("PRINT"));
+        QCOMPARE(velden[2], QString("600"));
+        QCOMPARE(velden[3], QString("12"));
+        QCOMPARE(velden[4], QString("9.25"));
+        QCOMPARE(velden[5].simplified(), labels[i]);
+    }
     QCOMPARE(regels(o.hulptekst1), hulp1);
     QCOMPARE(regels(o.hulptekst2), hulp2);
+}
+
+// Each place label stands over its own digit, and reads as a word of its own: its ink a blank of
+// its font from the next label's ("HDTDD" read as one).
+void TestWaarde::labelsStandOverTheirDigits() {
+    for (int niveau = 1; niveau <= 3; ++niveau)
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            SeededRun run(seed, niveau);
+            run.run(&B_waarde_11_01_click);
+            const platform::PictureItem getal = run.plaatje.items().front();
+            QVERIFY(voerScriptUit(run.o.uitlegscript, run.plaatje));
+            platform::Picture::TextMeasure& cijfers = platform::Picture::textMeasure(24, false, false);
+            QList<QRectF> digits;
+            for (qsizetype j = 0; j < getal.text.size(); ++j) {
+                if (!getal.text[j].isDigit()) continue;
+                platform::PictureItem cijfer = getal;
+                cijfer.text = getal.text.mid(j, 1);
+                digits << platform::Picture::textInk(
+                    cijfer, getal.p1 + QPointF(cijfers.width(getal.text.left(j)), 0));
+            }
+            QList<QRectF> labels;
+            double blank = 0;
+            for (std::size_t i = 4; i < run.plaatje.items().size(); ++i) {
+                const platform::PictureItem& label = run.plaatje.items()[i];
+                platform::Picture::TextMeasure& maat =
+                    platform::Picture::textMeasure(label.fontSize, false, false);
+                blank = maat.width(" ");
+                for (const QString& woord : label.text.split(' ', Qt::SkipEmptyParts)) {
+                    platform::PictureItem w = label;
+                    w.text = woord;
+                    labels << platform::Picture::textInk(
+                        w, label.p1 + QPointF(maat.width(label.text.left(label.text.indexOf(woord))), 0));
+                }
+            }
+            const QString waar = QStringLiteral("variant %1 seed %2: ").arg(niveau).arg(seed);
+            QCOMPARE(labels.size(), digits.size());
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                QVERIFY2(labels[i].center().x() > digits[i].left() &&
+                             labels[i].center().x() < digits[i].right(),
+                         qPrintable(waar + QStringLiteral("label %1 beside its digit").arg(i + 1)));
+                if (i > 0)
+                    QVERIFY2(
+                        labels[i].left() - labels[i - 1].right() >= blank,
+                        qPrintable(
+                            waar +
+                            QStringLiteral("labels %1 and %2 less than a blank apart").arg(i).arg(i + 1)));
+            }
+        }
 }
 
 void TestWaarde::sweepAllVariants() {
