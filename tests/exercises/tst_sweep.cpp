@@ -352,8 +352,13 @@ void TestSweep::everyExceptionIsNeeded_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<int>("nummer"); // the exception's place among its generator's
     QTest::addColumn<int>("toets");
+    // The exceptions of the generators this run sweeps.
+    const QString map = qEnvironmentVariable("REKEN_SWEEP_FOLDER");
+    const QStringList gebouwd = map.isEmpty() ? builtGenerators() : builtGenerators(map);
     QStringList namen = bedoeld.uniqueKeys();
     namen.sort();
+    namen.removeIf([&](const QString& naam) { return !gebouwd.contains(naam); });
+    if (namen.isEmpty()) QSKIP("no exceptions for the generators of this folder");
     for (const QString& naam : namen) {
         int nummer = 0;
         for (auto it = bedoeld.constFind(naam); it != bedoeld.cend() && it.key() == naam; ++it, ++nummer)
