@@ -40,12 +40,6 @@ const int volgordes[3][5][4] = {
     {{k, D, t, h}, {t, D, h, k}, {h, k, D, t}, {h, D, k, t}, {t, D, k, h}},
 };
 
-// A point after the first digit when four digits stand before the comma.
-QString metPunt(QString antwoord) {
-    if (antwoord.indexOf(QLatin1Char(',')) + 1 > 4) antwoord.insert(1, QLatin1Char('.'));
-    return antwoord;
-}
-
 } // namespace
 
 void L_samenstellen_11_06_click(Oefening& o) {
@@ -98,7 +92,7 @@ void L_samenstellen_11_06_click(Oefening& o) {
         break;
     }
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = metPunt(o.antwoord(i));
+        o.antwoord(i) = tekst::duizend(o.antwoord(i));
 
     const auto woord = [w](int i) { return QString::fromLatin1(woorden[w[i]]); };
     o.vraagtekst[2] = "Hoe schrijf je een getal dat";
