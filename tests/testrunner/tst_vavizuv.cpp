@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "testfiles/toetsbestand.h"
 #include "testrunner/vavizuvprogram.h"
+#include "teststart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1207,5 +1208,5 @@ void TestVavizuv::stopSignYes() {
     QVERIFY(run.printer.documents.isEmpty());
 }
 
-QTEST_MAIN(TestVavizuv)
+REKEN_TEST_MAIN(TestVavizuv)
 #include "tst_vavizuv.moc"
