@@ -7,11 +7,10 @@ using tekst::str;
 namespace decimaalparen {
 
 QString decimaal(Oefening& o, int honderdsten, int& heel) {
-    const QString cijfers = QStringLiteral("%1").arg(honderdsten, 2, 10, QLatin1Char('0'));
     heel = o.trek(10, 1);
-    QString t = str(heel) + "," + cijfers;
-    if (t.endsWith(QLatin1Char('0')) && o.rnd() < 0.5f) t.chop(1);
-    return t;
+    const bool kort = honderdsten % 10 == 0 && o.rnd() < 0.5f;
+    return ' ' + (kort ? tekst::vasteDecimalen(10 * heel + honderdsten / 10, 1)
+                       : tekst::vasteDecimalen(100 * heel + honderdsten, 2));
 }
 
 QString keten(int variant, int start, const Paren& p) {

@@ -57,6 +57,11 @@ template <typename T> QString komma(T v) {
 template <typename T> QString kommaStr(T v) {
     return platform::decimalComma(str(v));
 }
+// With the leading blank and a decimal comma, a single's whole part and fraction each written
+// as a single is: the fraction keeps every digit it holds on its own, so 1.44 gives
+// " 1,4400001" where kommaStr gives " 1,44", and 2.5 gives " 2,5"; a whole number is str's
+// (" 3"). For numbers not below 0.
+QString kommaStrDelen(float v);
 
 // A point before each group of three digits: "12.000", "1.234.567".
 inline QString duizend(std::int64_t v) {
@@ -76,6 +81,9 @@ QString puntVoorLaatsteDrie(std::int64_t v);
 // The same for a number already written as digits (a sign and a blank before them stay); a text
 // with anything else in it, such as "0,75", stays as it is.
 QString puntVoorLaatsteDrie(const QString& cijfers);
+// A point only in a number of four digits, where a text is built that way: 1234 is "1.234",
+// -1234 "-1.234"; 999 and 12345 stay without one.
+QString puntInVierCijfers(std::int64_t v);
 
 // Money from whole cents, with a decimal comma and always two decimals: "12,50", "0,05",
 // "-3,00". The cents stay integers, so no amount is ever a cent off. With punten, a point
@@ -84,10 +92,30 @@ QString centen(std::int64_t centen, bool punten = false);
 // An amount in cents with the euro sign, one blank and centen's form: "€ 281,45", "€ 0,72";
 // with punten "€ 9.135,60".
 QString euroCenten(std::int64_t centen, bool punten = false);
+// Money from whole cents as a price is written: whole euros end in ",-" ("945,-"), other
+// amounts have two decimals ("262,50", "0,05"). With punten "1.134,-".
+QString prijs(std::int64_t centen, bool punten = false);
+// The same with the euro sign and one blank: "€ 945,-", "€ 262,50".
+QString euroPrijs(std::int64_t centen, bool punten = false);
 // A number held exactly as whole units of its last decimal place (1480 with 2 places is 14.8),
 // written with a decimal comma and without trailing zeros: "14,8", "15", "0,94". With
 // punten, a point before each group of three whole digits ("1.650.000", "33,6").
 QString decimaal(std::int64_t waarde, int decimalen, bool punten = false);
+// The same number with all its places, trailing zeros too: 1230 with 2 places is "12,30", 5
+// with 3 "0,005", -250 with 2 "-2,50". With punten, points as in decimaal ("1.234,500").
+QString vasteDecimalen(std::int64_t waarde, int decimalen, bool punten = false);
+// vasteDecimalen with a decimal point in place of the comma, as a board of rates shows them:
+// 125 with 2 places is "1.25", 50 is "0.50".
+QString vasteDecimalenMetPunt(std::int64_t waarde, int decimalen);
+// The quotient teller / noemer cut, not rounded, after `decimalen` places, with a decimal
+// comma. When the cut drops digits, all places are written and "..." follows: 1000 / 230 is
+// "4,34...", 4001 / 1000 "4,00...", -1 / 3 "-0,33...". An exact quotient is written as decimaal
+// writes it: 9 / 4 is "2,25", 9 / 2 "4,5", 8 / 2 "4". The noemer is not 0.
+QString afgekapt(std::int64_t teller, std::int64_t noemer, int decimalen);
+// x rounded half away from zero to `decimalen` places, with a decimal comma and without
+// trailing zeros or a bare comma: 532.799 is "532,8", 648.004 "648", 0.125 "0,13", -2.5 "-2,5".
+// The halves are those of x as written shortest (1.005 gives "1,01").
+QString afgerond(double x, int decimalen);
 
 // Whole euros with the euro sign and one blank: "€ 12". With thousands points: "€ 1.200".
 QString euros(std::int64_t euros);

@@ -25,7 +25,7 @@ Maat trekMaat(Oefening& o, int heel) {
     m.heel = heel;
     m.onder = o.rnd() < 0.5f;
     const int cijfer = m.onder ? o.trek(10, 0) : o.trek(9, 1);
-    m.tekst = m.onder ? str(heel - 1) + ",9" + getal(cijfer) : str(heel) + ",0" + getal(cijfer);
+    m.tekst = " " + tekst::vasteDecimalen(m.onder ? 100 * heel - 10 + cijfer : 100 * heel + cijfer, 2);
     m.verkeerd = m.onder ? heel - 1 : heel + 1;
     return m;
 }

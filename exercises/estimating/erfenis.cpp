@@ -6,7 +6,6 @@
 
 using platform::paletteColor;
 using tekenen::printOp;
-using tekst::getal;
 using tekst::str;
 
 namespace {
@@ -40,7 +39,7 @@ void M_erfenis_10_07_click(Oefening& o) {
         const int prijsBedrag = prijs * 1000 - richting * (5 + o.trek(45, 0));
         const int prijsCenten = o.trek(9, 1) * 10;
         belastingTekst = " " + tekst::centen(100 * belastingBedrag + belastingCenten);
-        prijsTekst = tekst::centen(100 * prijsBedrag + prijsCenten, true);
+        prijsTekst = tekst::euroCenten(100 * prijsBedrag + prijsCenten, true);
 
         const int rest = erfenis - belasting - prijs;
         o.reseed();
@@ -54,7 +53,10 @@ void M_erfenis_10_07_click(Oefening& o) {
     }
 
     const QString voorwerp = QLatin1String(voorwerpen[variant - 1][o.trek(5, 1) - 1]);
-    const QString euro = tekst::euro();
+    // The tax and the rounded amounts stand two blanks after the euro sign.
+    const QString euro = tekst::euro() + ' ';
+    const QString belastingDuizend = euro + tekst::duizendStr(1000LL * belasting);
+    const QString prijsDuizend = euro + tekst::duizendStr(1000LL * prijs);
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(15));
@@ -65,25 +67,23 @@ void M_erfenis_10_07_click(Oefening& o) {
     pic.setForeColor(paletteColor(0));
     printOp(pic, 300, 600, "Enige tijd geleden heeft U uit een erfenis");
     printOp(pic, 300, 800, "geld ontvangen.");
-    printOp(pic, 300, 1000, "U moet hier " + euro + " " + belastingTekst + " belasting over");
+    printOp(pic, 300, 1000, "U moet hier " + euro + belastingTekst + " belasting over");
     printOp(pic, 300, 1200, "betalen.");
     printOp(pic, 300, 1400, "U wordt geacht dit bedrag binnen 14 dagen");
     pic.setCurrent(300, 1600);
     pic.print("te storten op ons gironummer" + str(o.trek(90000, 10000)) + ".");
 
-    o.vraagtekst = {"Een man krijgt " + euro + str(erfenis) + ".000,- uit een erfenis.",
+    o.vraagtekst = {"Een man krijgt " + tekst::euroPrijs(100000LL * erfenis, true) + " uit een erfenis.",
                     "Hiernaast zie je dat hij",
                     "daar belasting over moet betalen.",
                     "Ook koopt hij nog een " + voorwerp,
-                    "van " + euro + " " + prijsTekst + ". Hoeveel geld",
+                    "van " + prijsTekst + ". Hoeveel geld",
                     "heeft hij dan nog ongeveer over?"};
 
     o.uitlegtekst = {"Bij beide manieren moet je afronden...",
                      "EERSTE MANIER: trek van het bedrag van de erfenis eerst de",
-                     "belasting af (" + euro + " " + str(belasting) + ".000) en dan het bedrag van " + euro +
-                         " " + str(prijs) + ".000.",
-                     "TWEEDE MANIER: tel " + euro + " " + str(belasting) + ".000 en " + euro + " " +
-                         str(prijs) + ".000 op en trek de",
+                     "belasting af (" + belastingDuizend + ") en dan het bedrag van " + prijsDuizend + ".",
+                     "TWEEDE MANIER: tel " + belastingDuizend + " en " + prijsDuizend + " op en trek de",
                      "uitkomst van het bedrag van de erfenis af."};
 
     if (variant == 1) {
@@ -96,5 +96,5 @@ void M_erfenis_10_07_click(Oefening& o) {
     }
 
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = getal(waarden[i - 1]) + ".000,-";
+        o.antwoord(i) = tekst::prijs(100000LL * waarden[i - 1], true);
 }

@@ -21,7 +21,7 @@ QString schaalTekst(int n) {
 // The real length of a a·N centimetres in metres: " 14" or " 3,5".
 QString lengteTekst(int centimeters) {
     if (centimeters % 100 == 0) return str(centimeters / 100);
-    return str(centimeters / 100) + "," + tekst::getal(centimeters % 100 / 10);
+    return " " + tekst::vasteDecimalen(centimeters / 10, 1);
 }
 
 // A figure drawn around a fixed x, every size a multiple of the drawing factor f.

@@ -49,10 +49,10 @@ void M_seconden_10_06_click(Oefening& o) {
     const int secB = o.trek(10, 10);
     const int honderdstenB = 94 - honderdstenA + o.trek(13, 0);
     const int secC = o.trek(3, 7);
-    const QString tijdA = getal(secA) + "," + getal(honderdstenA);
-    const QString tijdB = getal(secB) + "," + getal(honderdstenB);
-    const QString tijdC =
-        variant == 1 ? getal(secC) + ",00" + getal(o.trek(9, 1)) : getal(secC) + "," + getal(o.trek(2, 8));
+    const QString tijdA = tekst::vasteDecimalen(100 * secA + honderdstenA, 2);
+    const QString tijdB = tekst::vasteDecimalen(100 * secB + honderdstenB, 2);
+    const QString tijdC = variant == 1 ? tekst::vasteDecimalen(1000 * secC + o.trek(9, 1), 3)
+                                       : tekst::vasteDecimalen(10 * secC + o.trek(2, 8), 1);
     const int totaal = secC + secA + secB + variant;
 
     o.reseed();

@@ -82,7 +82,8 @@ void L_prijzen_03_03_click(Oefening& o) {
     pic.setItalic(true);
     pic.setForeColor(paletteColor(0));
     pic.setFontSize(20);
-    printOp(pic, 1400, 750, tekst::euro() + " " + tekst::str(o.trek(90, 10)) + ".000");
+    // Two blanks after the euro sign: one and the amount's own.
+    printOp(pic, 1400, 750, tekst::euro() + ' ' + tekst::duizendStr(1000LL * o.trek(90, 10)));
     pic.setForeColor(paletteColor(1));
     pic.setItalic(false);
     pic.setBold(true);

@@ -16,13 +16,9 @@ using tekst::str;
 
 namespace {
 
-// Hundredths as digits after "0,", a final zero left off: 45 -> "45", 40 -> "4".
-QString honderdsten(int h) {
-    return h % 10 == 0 ? tekst::getal(h / 10) : tekst::getal(h);
-}
-
+// Two numbers of hundredths (1 to 99), a final zero left off: "0,45 en 0,6".
 QString interval(int a, int b) {
-    return "0," + honderdsten(a) + " en 0," + honderdsten(b);
+    return tekst::decimaal(a, 2) + " en " + tekst::decimaal(b, 2);
 }
 
 } // namespace
@@ -93,7 +89,7 @@ void M_tussen_in_03_14_click(Oefening& o) {
     }
 
     o.uitlegtekst = {"Je kunt het beste die breuk in een kommagetal",
-                     "omzetten:" + str(t) + " delen door" + str(d) + " geeft 0," + honderdsten(P) + ".",
+                     "omzetten:" + str(t) + " delen door" + str(d) + " geeft " + tekst::decimaal(P, 2) + ".",
                      "Als je alle mogelijkheden bekijkt zie je dat dat getal",
                      "alleen tussen " + intervallen[0] + " ligt."};
 

@@ -14,9 +14,9 @@ using tekst::str;
 
 namespace {
 
-// A rate in eurocents above one euro, as "1,18".
+// A rate in eurocents above one euro, as "€ 1,18".
 QString koers(int centen) {
-    return QStringLiteral("1,%1").arg(centen, 2, 10, QLatin1Char('0'));
+    return tekst::euroCenten(100 + centen);
 }
 
 } // namespace
@@ -72,20 +72,19 @@ void M_dollars_04_18_click(Oefening& o) {
     lijngrafiek::kader(pic);
     pic.setForeColor(paletteColor(12));
     pic.setFontSize(9);
-    const QString euro = tekst::euro();
-    tekenen::printOp(pic, 100, 300, euro + " " + koers(top));
-    tekenen::printOp(pic, 100, 1100, euro + " " + koers(top - d));
+    tekenen::printOp(pic, 100, 300, koers(top));
+    tekenen::printOp(pic, 100, 1100, koers(top - d));
     lijngrafiek::grafiek(pic, y, 200);
     pic.setFontSize(10);
     pic.setForeColor(paletteColor(1));
     tekenen::printOp(pic, 1350, 1700, "KOERS VAN DE DOLLAR");
 
     o.uitlegtekst = {"Het verschil tussen de hoogste waarde en de laagste",
-                     "waarde van de dollar is" + str(c) + " eurocent (" + euro + " " + koers(laagste + c) +
-                         " - " + euro + " " + koers(laagste) + ").",
+                     "waarde van de dollar is" + str(c) + " eurocent (" + koers(laagste + c) + " - " +
+                         koers(laagste) + ").",
                      "Bij verkoop van die" + str(n) + " dollars heeft hij dus een",
                      (winstVariant ? "winst van" : "verlies van") + str(n) + " x" + str(c) +
-                         " eurocent = " + euro + " " + getal(winst) + "."};
+                         " eurocent = " + tekst::euros(winst) + "."};
 
     if (winstVariant) {
         o.hulptekst1 = {"Kijk eerst naar het verschil tussen de hoogste en de", "laagste koers..."};

@@ -51,7 +51,7 @@ void L_inkomen_04_18_click(Oefening& o) {
     for (int f = 1; f <= 4; ++f)
         label(1100 + 900 * (f - 1), 1730, "gezin " + getal(f));
     const int duizenden = 30 + 10 * o.trek(6, 0);
-    label(50, 200, tekst::euro() + str(duizenden) + ".000 --");
+    label(50, 200, tekst::eurosDuizend(1000 * duizenden) + " --");
     for (int f = 1; f <= 4; ++f) {
         const int x = 1100 + 900 * (f - 1);
         const auto i = static_cast<std::size_t>(f);

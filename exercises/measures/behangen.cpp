@@ -13,16 +13,14 @@ namespace {
 
 // Centimetres as metres with two decimals: 1230 gives "12,30".
 QString meters(int cm) {
-    return getal(cm / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(cm % 100, 2, 10, QLatin1Char('0'));
+    return tekst::vasteDecimalen(cm, 2);
 }
 
 // How many strips of the wall's height one roll gives, cut (not rounded) after two decimals
 // and followed by "...": " 4,34...", and " 4..." when it is whole.
 QString baantjes(int rol, int hoogte) {
     if (rol % hoogte == 0) return str(rol / hoogte) + "...";
-    const int honderdsten = rol * 100 / hoogte;
-    return str(honderdsten / 100) + QLatin1Char(',') +
-           QStringLiteral("%1").arg(honderdsten % 100, 2, 10, QLatin1Char('0')) + "...";
+    return ' ' + tekst::afgekapt(rol, hoogte, 2);
 }
 
 } // namespace

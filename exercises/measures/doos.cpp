@@ -5,7 +5,6 @@
 #include "platform/palette.h"
 
 using platform::paletteColor;
-using tekst::getal;
 using tekst::str;
 
 void L_doos_08_17_click(Oefening& o) {
@@ -41,10 +40,8 @@ void L_doos_08_17_click(Oefening& o) {
     o.vraagtekst[6] = "doos?";
 
     const QString drie = tekst::teken(179);
-    const QString v = getal(inhoud);
-    const QString p = getal(ribben);
     QString goed, fout;
-    QString duizend; // cm³ and mL are the dm³ followed by ".000"
+    int factor = 1; // cm³ and mL: a thousand to the dm³
     switch (variant) {
     case 1:
         goed = " dm" + drie;
@@ -55,17 +52,19 @@ void L_doos_08_17_click(Oefening& o) {
         fout = " mL";
         break;
     case 3:
-        duizend = ".000";
+        factor = 1000;
         goed = " cm" + drie;
         fout = " dm" + drie;
         break;
     default:
-        duizend = ".000";
+        factor = 1000;
         goed = " mL";
         fout = " liter";
         break;
     }
-    const QString antwoord = v + duizend + goed;
+    const QString v = tekst::duizend(factor * inhoud);
+    const QString p = tekst::duizend(factor * ribben);
+    const QString antwoord = v + goed;
 
     o.uitlegtekst[1] = "De inhoud bereken je volgens de formule:";
     o.uitlegtekst[2] = "lengte x breedte x hoogte.";
@@ -77,8 +76,8 @@ void L_doos_08_17_click(Oefening& o) {
         o.uitlegtekst[4] = "centimeters maken.";
     }
     const QString maten = str(lengte) + " x" + str(diepte) + " x" + str(hoogte) + " =" + str(inhoud);
-    const QString maten10 =
-        str(10 * lengte) + " x" + str(10 * diepte) + " x" + str(10 * hoogte) + " =" + str(inhoud);
+    const QString maten10 = str(10 * lengte) + " x" + str(10 * diepte) + " x" + str(10 * hoogte) + " =" +
+                            tekst::duizendStr(1000 * inhoud);
     switch (variant) {
     case 1:
         o.uitlegtekst[5] = "De inhoud is dan:" + maten + " dm" + drie + ".";
@@ -87,10 +86,10 @@ void L_doos_08_17_click(Oefening& o) {
         o.uitlegtekst[5] = "De inhoud is dus:" + maten + " dm" + drie + " = " + antwoord + ".";
         break;
     case 3:
-        o.uitlegtekst[5] = "De inhoud is dan:" + maten10 + ".000 cm" + drie + ".";
+        o.uitlegtekst[5] = "De inhoud is dan:" + maten10 + " cm" + drie + ".";
         break;
     default:
-        o.uitlegtekst[5] = "De inhoud is dan:" + maten10 + ".000 cm" + drie + " = " + antwoord + ".";
+        o.uitlegtekst[5] = "De inhoud is dan:" + maten10 + " cm" + drie + " = " + antwoord + ".";
         break;
     }
 
@@ -105,7 +104,7 @@ void L_doos_08_17_click(Oefening& o) {
     }
 
     o.antwoord1 = antwoord;
-    o.antwoord2 = v + duizend + fout;
-    o.antwoord3 = p + duizend + goed;
-    o.antwoord4 = p + duizend + fout;
+    o.antwoord2 = v + fout;
+    o.antwoord3 = p + goed;
+    o.antwoord4 = p + fout;
 }

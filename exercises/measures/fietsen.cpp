@@ -31,7 +31,7 @@ int ernaast(Oefening& o, int goed, int stap) {
 
 // A reading in tenths: the kilometres in black, the tenth in red.
 void stand(platform::Picture& pic, const Kilometerteller& t, int tienden) {
-    const QString cijfers = QString::number(tienden);
+    const QString cijfers = tekst::getal(tienden);
     const QPointF verschuiving(70, 100);
     t.stand(pic, cijfers.left(3), verschuiving, paletteColor(0));
     t.cijfer(pic, 3, cijfers.mid(3, 1), verschuiving, paletteColor(12));

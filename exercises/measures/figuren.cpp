@@ -83,7 +83,7 @@ void teken(platform::Picture& pic, const Figuren& f) {
     pic.setForeColor(paletteColor(0));
     const double labelX[4] = {700, 1900, 3100, 4300};
     for (int i = 0; i < 4; ++i)
-        tekenen::printOp(pic, labelX[i], 1660, QString::number(i + 1));
+        tekenen::printOp(pic, labelX[i], 1660, tekst::getal(i + 1));
 
     const QColor grijs = paletteColor(7);
     for (int i = 0; i <= 21; ++i)
@@ -119,7 +119,7 @@ void M_figuren_07_12_click(Oefening& o) {
         if (uiterst) break;
     }
     o.goedepositie = static_cast<qint16>(p);
-    const QString goed = "figuur " + QString::number(p);
+    const QString goed = "figuur " + tekst::getal(p);
 
     o.vraagtekst = {"Hiernaast zie je vier figuren", "van verschillende vorm.", "Welke van deze vier heeft",
                     variant == 1 ? "de KLEINSTE oppervlakte?" : "de GROOTSTE oppervlakte?"};
@@ -154,5 +154,5 @@ void M_figuren_07_12_click(Oefening& o) {
     }
 
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = "figuur " + QString::number(i);
+        o.antwoord(i) = "figuur " + tekst::getal(i);
 }

@@ -11,7 +11,6 @@
 
 using platform::Box;
 using platform::paletteColor;
-using tekst::getal;
 using tekst::str;
 
 namespace {
@@ -109,11 +108,11 @@ Inhoudsmaat inhoudsmaat(Oefening& o, int variant) {
             break;
         case 2:
             n = o.trek(5, 5);
-            m = {" 0,00" + getal(n), munt(liter, kubiek("dm"))};
+            m = {" " + tekst::vasteDecimalen(n, 3), munt(liter, kubiek("dm"))};
             break;
         default:
             n = o.trek(5, 5);
-            m = {" 0," + getal(n), cL};
+            m = {" " + tekst::vasteDecimalen(n, 1), cL};
             break;
         }
         break;
@@ -125,7 +124,7 @@ Inhoudsmaat inhoudsmaat(Oefening& o, int variant) {
             break;
         case 2:
             n = o.trek(9, 1);
-            m = {" 0," + getal(n), kubiek("m")};
+            m = {" " + tekst::vasteDecimalen(n, 1), kubiek("m")};
             break;
         case 3:
             n = o.trek(9, 1);
@@ -133,7 +132,7 @@ Inhoudsmaat inhoudsmaat(Oefening& o, int variant) {
             break;
         default:
             n = o.trek(8, 1);
-            m = {str(n) + ".000", munt(dL, cL)};
+            m = {tekst::duizendStr(1000 * n), munt(dL, cL)};
             break;
         }
         break;
@@ -143,35 +142,35 @@ Inhoudsmaat inhoudsmaat(Oefening& o, int variant) {
             m = {str(n), munt(liter, kubiek("dm"))};
         } else {
             n = o.trek(7, 3);
-            m = {str(n) + ".000", munt(mL, kubiek("cm"))};
+            m = {tekst::duizendStr(1000 * n), munt(mL, kubiek("cm"))};
         }
         break;
     case 4:
         if (o.trek(2, 1) == 1) {
             n = o.trek(7, 2);
-            m = {str(n) + "00", kubiek("m")};
+            m = {str(100 * n), kubiek("m")};
         } else {
             n = o.trek(7, 2);
-            m = {str(n) + ".000", hL};
+            m = {tekst::duizendStr(1000 * n), hL};
         }
         break;
     default:
         switch (o.trek(4, 1)) {
         case 1:
             n = o.trek(9, 1);
-            m = {" 0," + getal(n), munt(liter, kubiek("dm"))};
+            m = {" " + tekst::vasteDecimalen(n, 1), munt(liter, kubiek("dm"))};
             break;
         case 2:
             n = o.trek(9, 1);
-            m = {str(n) + "00", munt(mL, kubiek("cm"))};
+            m = {str(100 * n), munt(mL, kubiek("cm"))};
             break;
         case 3:
             n = o.trek(9, 1);
-            m = {str(n) + "00", cL};
+            m = {str(100 * n), cL};
             break;
         default:
             n = o.trek(9, 1);
-            m = {str(n) + "0", dL};
+            m = {str(10 * n), dL};
             break;
         }
         break;

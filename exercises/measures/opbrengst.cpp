@@ -43,12 +43,12 @@ void M_opbrengst_08_12_click(Oefening& o) {
     }
     const std::int64_t zijde = omtrek / 4;
     const QString m2 = " m" + tekst::teken(178);
-    const QString euro = tekst::euro();
+    const QString perM2 = tekst::euros(prijs) + " per" + m2;
 
     o.vraagtekst[1] = "De omtrek van een vierkant stuk";
     o.vraagtekst[2] = "land is" + str(omtrek) + " m.";
     o.vraagtekst[3] = "Het land wordt verkocht";
-    o.vraagtekst[4] = "voor " + euro + str(prijs) + " per" + m2 + ".";
+    o.vraagtekst[4] = "voor " + perM2 + ".";
     o.vraagtekst[6] = "Hoe groot is de opbrengst?";
 
     pic.setBackColor(paletteColor(1));
@@ -63,7 +63,7 @@ void M_opbrengst_08_12_click(Oefening& o) {
     tekenen::printOp(pic, 1000, 700, "bouwgrond voor een");
     tekenen::printOp(pic, 1000, 1000, "prijs van");
     pic.setForeColor(paletteColor(12));
-    tekenen::printOp(pic, 2400, 1400, euro + str(prijs) + " per" + m2);
+    tekenen::printOp(pic, 2400, 1400, perM2);
     pic.setDrawWidth(3);
     pic.lineStep(2700, 1900, 100, 300, paletteColor(0), platform::Box::Filled);
     pic.setDrawWidth(1);
@@ -72,12 +72,12 @@ void M_opbrengst_08_12_click(Oefening& o) {
         o.antwoord(i) = antwoorden[i - 1];
 
     const QString oppervlakte = tekst::duizend(zijde * zijde);
-    o.uitlegtekst = {"De omtrek van het stuk land is" + str(omtrek) + " m.",
-                     "Dan is de lengte van elke zijde" + str(omtrek) + " / 4 =" + str(zijde) + " m,",
-                     "want het stuk land is vierkant.",
-                     "Dan is de oppervlakte" + str(zijde) + " x" + str(zijde) + " = " + oppervlakte + m2 +
-                         " en de",
-                     "opbrengst dus " + oppervlakte + " x " + euro + str(prijs) + " = " + o.antwoord1 + "."};
+    o.uitlegtekst = {
+        "De omtrek van het stuk land is" + str(omtrek) + " m.",
+        "Dan is de lengte van elke zijde" + str(omtrek) + " / 4 =" + str(zijde) + " m,",
+        "want het stuk land is vierkant.",
+        "Dan is de oppervlakte" + str(zijde) + " x" + str(zijde) + " = " + oppervlakte + m2 + " en de",
+        "opbrengst dus " + oppervlakte + " x " + tekst::euros(prijs) + " = " + o.antwoord1 + "."};
 
     if (variant == 1) {
         o.fouttekst2 = {"Heb je soms de omtrek voor de oppervlakte aangezien?"};

@@ -17,8 +17,7 @@ const char* const groter[3] = {"10 keer zo groot", "100 keer zo groot", "1.000 k
 } // namespace
 
 QString Lengte::getal() const {
-    const QString a = QString::number(d1), b = QString::number(d2), c = QString::number(d3);
-    return variant == 1 ? a + b + c : a + b + ',' + c;
+    return tekst::vasteDecimalen(100 * d1 + 10 * d2 + d3, variant == 1 ? 0 : 1);
 }
 
 QString Lengte::maal(int f) const {

@@ -9,11 +9,6 @@ using tekst::str;
 
 namespace {
 
-// The answer with a comma k places from its end ("8003", 1 gives "800,3").
-QString kommaVoor(const QString& cijfers, int k) {
-    return cijfers.left(cijfers.size() - k) + QLatin1Char(',') + cijfers.right(k);
-}
-
 // A product of the divisor and a digit from 2 to 9 that is at least 10 and does not end in 0.
 bool trekProduct(Oefening& o, int d, int& product) {
     product = o.trek(8, 2) * d;
@@ -50,32 +45,40 @@ void M_delen_2_09_06_click(Oefening& o) {
     quotient = deeltal / d;
     const QString q = tekst::getal(quotient);
     QString deler = str(d);
+    // The quotient with the comma k places to the left, and k places to the right.
+    const auto gedeeld = [quotient](int k) { return tekst::vasteDecimalen(quotient, k); };
+    const auto maal = [quotient](int k) {
+        std::int64_t w = quotient;
+        while (k-- > 0)
+            w *= 10;
+        return tekst::getal(w);
+    };
 
     switch (variant) {
     case 1:
         o.antwoord1 = q;
-        o.antwoord2 = o.rnd() < 0.5f ? kommaVoor(q, 1) : q + "0";
-        o.antwoord3 = o.rnd() < 0.5f ? kommaVoor(q, 2) : q + "00";
-        o.antwoord4 = o.rnd() < 0.5f ? kommaVoor(q, 3) : q + "000";
+        o.antwoord2 = o.rnd() < 0.5f ? gedeeld(1) : maal(1);
+        o.antwoord3 = o.rnd() < 0.5f ? gedeeld(2) : maal(2);
+        o.antwoord4 = o.rnd() < 0.5f ? gedeeld(3) : maal(3);
         break;
     case 2: {
-        o.antwoord1 = q + "0";
-        deler = " 0," + tekst::getal(d);
+        o.antwoord1 = maal(1);
+        deler = " " + tekst::vasteDecimalen(d, 1);
         o.antwoord2 = q;
-        o.antwoord3 = q + "00";
+        o.antwoord3 = maal(2);
         const bool laag = o.rnd() < 0.5f;
         if (!tienvoud)
-            o.antwoord4 = laag ? "0," + q.left(1) : q + "000";
+            o.antwoord4 = laag ? "0," + q.left(1) : maal(3);
         else
-            o.antwoord4 = laag ? q.left(1) : q + "000";
+            o.antwoord4 = laag ? q.left(1) : maal(3);
         break;
     }
     case 3:
-        o.antwoord1 = kommaVoor(q, 1);
-        deler += QLatin1Char('0');
-        o.antwoord2 = o.rnd() < 0.5f ? q : kommaVoor(q, 2);
-        o.antwoord3 = o.rnd() < 0.5f ? q + "0" : kommaVoor(q, 3);
-        o.antwoord4 = q + "00";
+        o.antwoord1 = gedeeld(1);
+        deler = str(10 * d);
+        o.antwoord2 = o.rnd() < 0.5f ? q : gedeeld(2);
+        o.antwoord3 = o.rnd() < 0.5f ? maal(1) : gedeeld(3);
+        o.antwoord4 = maal(2);
         break;
     default: {
         o.antwoord1 = q;
@@ -97,12 +100,13 @@ void M_delen_2_09_06_click(Oefening& o) {
     o.vraagtekst[4] = "Je hebt niet veel tijd!";
 
     const QString antwoord = o.antwoord1;
-    const QString duizendtal = groot ? QStringLiteral("0.000") : QStringLiteral(".000");
+    // The first part of the dividend, its thousands.
+    const int duizendtal = groot ? 10000 : 1000;
     switch (variant) {
     case 1:
         o.uitlegtekst = {"Bij deze som moet je eerst het deeltal splitsen en",
-                         "dan pas delen. Dus je doet eerst" + str(p1) + duizendtal + " :" + str(d) + " =" +
-                             str(p1 / d) + duizendtal,
+                         "dan pas delen. Dus je doet eerst" + tekst::duizendStr(p1 * duizendtal) + " :" +
+                             str(d) + " =" + tekst::duizendStr(p1 / d * duizendtal),
                          "en daarna nog" + str(p2) + " :" + str(d) + " =" + str(p2 / d) + ".",
                          "Samen is dat " + antwoord + "."};
         break;
@@ -115,8 +119,8 @@ void M_delen_2_09_06_click(Oefening& o) {
     case 3: {
         const QString eerste = tekst::puntVoorLaatsteDrie(str(p1 * (groot ? 10000 : 1000) / d));
         o.uitlegtekst = {"Splits het deeltal eerst in twee stukken en deel het",
-                         "eerste stuk door" + str(d) + ", dus" + str(p1) + duizendtal + " :" + str(d) + " =" +
-                             eerste + " en",
+                         "eerste stuk door" + str(d) + ", dus" + tekst::duizendStr(p1 * duizendtal) + " :" +
+                             str(d) + " =" + eerste + " en",
                          "daarna" + str(p2) + " :" + str(d) + " =" + str(p2 / d) + ". Samen is dat " +
                              tekst::puntVoorLaatsteDrie(quotient) + ".",
                          "Nu moet je dit nog door 10 delen, want uiteindelijk moest",

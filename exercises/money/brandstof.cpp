@@ -6,7 +6,6 @@
 
 using platform::Box;
 using platform::paletteColor;
-using tekst::getal;
 
 void M_brandstof_05_07_click(Oefening& o) {
     const bool man = o.variant(2) == 1;
@@ -26,7 +25,7 @@ void M_brandstof_05_07_click(Oefening& o) {
     o.antwoord3 = tekst::euroCenten(prijs - 20 + 40 * o.trek(2, 0));
     o.antwoord4 = tekst::euroCenten(prijs - 30 + 60 * o.trek(2, 0));
 
-    const QString literTekst = getal(liters / 10) + ',' + getal(liters % 10);
+    const QString literTekst = tekst::vasteDecimalen(liters, 1);
     const QString bedragTekst = tekst::centen(bedrag);
 
     auto& pic = o.plaatje;
@@ -62,5 +61,5 @@ void M_brandstof_05_07_click(Oefening& o) {
         "Je weet hoeveel " + QLatin1String(man ? "hij" : "zij") + " voor " + literTekst + " liters brandstof",
         "betaald heeft. Wil je weten hoeveel " + tekst::een() + " liter",
         "kost, dan moet je dat hele bedrag delen door het aantal",
-        "liters. Dus " + tekst::euro() + ' ' + bedragTekst + " : " + literTekst + " = " + o.antwoord1 + "."};
+        "liters. Dus " + tekst::euroCenten(bedrag) + " : " + literTekst + " = " + o.antwoord1 + "."};
 }

@@ -34,16 +34,16 @@ const Periode perioden[4] = {{"een half jaar", 1, "%"},
 
 // "€ 262,50", "€ 945,-", "€ 1.134,-" from an amount in half euros.
 QString bedrag(int halveEuros) {
-    return tekst::euro() + ' ' + tekst::puntVoorLaatsteDrie(halveEuros / 2) + (halveEuros % 2 ? ",50" : ",-");
+    return tekst::euroPrijs(50 * halveEuros, true);
 }
 
 QString euros(int e) {
     return bedrag(2 * e);
 }
 
-// "7,-" or "7,50".
+// An advertised price, without points: "€ 7,-" or "€ 7,50".
 QString prijsTekst(int halveEuros) {
-    return getal(halveEuros / 2) + (halveEuros % 2 ? ",50" : ",-");
+    return tekst::euroPrijs(50 * halveEuros);
 }
 
 void advertentie(platform::Picture& pic, double x, double y, const QString& titel, const QString& ding,
@@ -78,14 +78,11 @@ void Z_huren_05_07_click(Oefening& o) {
     const QString t1 = prijsTekst(tvPrijs), t2 = prijsTekst(2 * autoPrijs), t3 = prijsTekst(2 * woningPrijs),
                   t4 = prijsTekst(2 * sporthalPrijs);
 
-    const QString euro = tekst::euro();
     pic.setFontSize(8);
-    advertentie(pic, 200, 200, "Te huur aangeboden:", "KLEURENTELEVISIE",
-                "Kosten: " + euro + ' ' + t1 + " per dag");
-    advertentie(pic, 200, 1200, "Te huur:", "AUTO", "Kosten: " + euro + ' ' + t2 + " per dag");
-    advertentie(pic, 2900, 200, "Te huur:", "WONING", "Kosten: " + euro + ' ' + t3 + " per maand");
-    advertentie(pic, 2900, 1200, "Te huur aangeboden:", "SPORTHAL",
-                "Kosten: " + euro + ' ' + t4 + " per uur");
+    advertentie(pic, 200, 200, "Te huur aangeboden:", "KLEURENTELEVISIE", "Kosten: " + t1 + " per dag");
+    advertentie(pic, 200, 1200, "Te huur:", "AUTO", "Kosten: " + t2 + " per dag");
+    advertentie(pic, 2900, 200, "Te huur:", "WONING", "Kosten: " + t3 + " per maand");
+    advertentie(pic, 2900, 1200, "Te huur aangeboden:", "SPORTHAL", "Kosten: " + t4 + " per uur");
 
     o.vraagtekst[1] = "Hiernaast zie je vier advertenties.";
     o.vraagtekst[2] = "Bekijk ze eerst.";
@@ -104,9 +101,8 @@ void Z_huren_05_07_click(Oefening& o) {
         o.vraagtekst[6] = "Hoeveel kost dat?";
         o.uitlegtekst = {"Een week heeft zeven dagen, dus in " + getal(w) + " weken",
                          "zitten " + getal(w) + " x 7 = " + getal(7 * w) + " dagen. Elke dag",
-                         "kost " + euro + ' ' + t1 + ". Dat bedrag moet je vermenigvuldigen met het",
-                         "aantal dagen, dus " + getal(7 * w) + " x " + euro + ' ' + t1 + " = " + o.antwoord1 +
-                             "."};
+                         "kost " + t1 + ". Dat bedrag moet je vermenigvuldigen met het",
+                         "aantal dagen, dus " + getal(7 * w) + " x " + t1 + " = " + o.antwoord1 + "."};
         o.fouttekst2 = {"Als een week vijf dagen telt, zou dat", "goed zijn! Maar ja..."};
         o.fouttekst3 = {"Denk jij misschien dat een week 14 dagen", "heeft?"};
         o.fouttekst4 = {"Je zit er een beetje naast...", "Heb je een rekenfoutje gemaakt?"};
@@ -123,8 +119,8 @@ void Z_huren_05_07_click(Oefening& o) {
         o.vraagtekst[6] = "Hoeveel kost dat?";
         o.uitlegtekst = {"Om deze som te doen moet je weten dat de maand",
                          QLatin1String(m.naam) + ' ' + getal(m.dagen) + " dagen heeft. ",
-                         "Het huren van de auto kost " + getal(m.dagen) + " x " + euro + ' ' + t2 + " = " +
-                             o.antwoord1 + "."};
+                         "Het huren van de auto kost " + getal(m.dagen) + " x " + t2 + " = " + o.antwoord1 +
+                             "."};
         o.fouttekst2 = {"Fout. Je hebt een verkeerd aantal dagen", "genomen..."};
         o.fouttekst3 = {"Denk je soms dat er in die maand 28 dagen",
                         "zitten? Dat geldt alleen (meestal) voor ", "februari."};
@@ -142,12 +138,11 @@ void Z_huren_05_07_click(Oefening& o) {
         o.vraagtekst[6] = "Hoeveel kost dat?";
         o.uitlegtekst = {"Een kwartaal is een kwart van een", "jaar en duurt dus drie maanden."};
         if (q == 1) {
-            o.uitlegtekst[3] = "De huur kost dan 3 x " + euro + ' ' + t3 + " = " + o.antwoord1 + ".";
+            o.uitlegtekst[3] = "De huur kost dan 3 x " + t3 + " = " + o.antwoord1 + ".";
         } else {
             o.uitlegtekst[3] = "Het gaat hier in deze som dus over";
             o.uitlegtekst[4] = getal(q) + " x 3 = " + getal(3 * q) + " maanden.";
-            o.uitlegtekst[5] =
-                "De huurprijs is  " + getal(3 * q) + " x " + euro + ' ' + t3 + " = " + o.antwoord1 + ".";
+            o.uitlegtekst[5] = "De huurprijs is  " + getal(3 * q) + " x " + t3 + " = " + o.antwoord1 + ".";
         }
         o.fouttekst2 = {"Als een kwartaal vier maanden telt, zou", "jouw antwoord goed zijn!"};
         o.fouttekst3 = {"Je hebt een klein rekenfoutje gemaakt.", "Probeer 't nog eens..."};
@@ -172,10 +167,10 @@ void Z_huren_05_07_click(Oefening& o) {
                          p.halveJaren == 1 ? "zitten 52 : 2 = " + getal(weken) + " weken."
                                            : "zitten " + kort + " x 52 = " + getal(weken) + " weken.",
                          "Elke week wordt de sporthal " + getal(h) + " uur gehuurd, dus",
-                         "in " + een + " week is dat " + getal(h) + " x " + euro + ' ' + t4 + " = " + euro +
-                             ' ' + getal(perWeek) + ",-",
-                         "De huur kost in " + getal(weken) + " weken dus " + getal(weken) + " x " + euro +
-                             ' ' + getal(perWeek) + " = " + o.antwoord1 + "."};
+                         "in " + een + " week is dat " + getal(h) + " x " + t4 + " = " +
+                             tekst::euroPrijs(100 * perWeek),
+                         "De huur kost in " + getal(weken) + " weken dus " + getal(weken) + " x " +
+                             tekst::euros(perWeek) + " = " + o.antwoord1 + "."};
         o.fouttekst2 = {"Heb je soms de huurprijs voor een", "jaar berekend...?"};
         o.fouttekst3 = {"Heb jij soms gedacht dat een jaar 48 weken heeft?", "Een jaar heeft er 52."};
         o.fouttekst4 = {"Als elke maand " + een + " week zou", "tellen, zou je antwoord goed zijn...!"};

@@ -16,8 +16,6 @@ namespace {
 constexpr int soorten = 8;
 // From 1 cent up to 2 euros.
 const int waarden[soorten] = {1, 2, 5, 10, 20, 50, 100, 200};
-const char* const geschreven[soorten] = {" 0,01", " 0,02", " 0,05", " 0,10",
-                                         " 0,20", " 0,50", " 1,00", " 2,00"};
 
 const int beurzen[4][soorten] = {
     {2, 0, 2, 1, 0, 2, 3, 0},
@@ -72,8 +70,7 @@ Betaling betaalbaarBedrag(Oefening& o, const int (&beurs)[soorten]) {
     for (int i = soorten - 1; i >= 0; --i) {
         b.bedrag += aantal[i] * waarden[i];
         if (aantal[i] != 0)
-            b.munten += ' ' + getal(aantal[i]) + " x " + tekst::euro() + QLatin1String(geschreven[i]) +
-                        (i > 0 ? " +" : "");
+            b.munten += ' ' + getal(aantal[i]) + " x " + euroCenten(waarden[i]) + (i > 0 ? " +" : "");
     }
     if (b.munten.endsWith(QLatin1Char('+'))) {
         b.munten.chop(1);
@@ -113,7 +110,7 @@ void M_niet_gepast_05_07_click(Oefening& o) {
     for (int i = 0; i < soorten; ++i) {
         if (beurs[i] == 0) continue;
         pic.setCurrentX(2000);
-        pic.print(getal(beurs[i]) + " x " + tekst::euro() + QLatin1String(geschreven[i]));
+        pic.print(getal(beurs[i]) + " x " + euroCenten(waarden[i]));
     }
 
     o.vraagtekst[1] = "Hiernaast zie je over welke";

@@ -54,12 +54,12 @@ void L_snel_05_07_click(Oefening& o) {
     pic.setFontSize(12);
     pic.setBold(true);
     tekenen::printOp(pic, 500, 400, "Hoeveel " + muntTekst);
-    tekenen::printOp(pic, 500, 700, "gaan er in " + tekst::euro() + ' ' + getal(euros) + "?");
+    tekenen::printOp(pic, 500, 700, "gaan er in " + tekst::euros(euros) + "?");
 
     o.vraagtekst[2] = "Kijk hiernaast.";
     o.vraagtekst[4] = "Je hebt niet veel tijd!";
 
-    o.uitlegtekst = {QLatin1String(munt.uitleg), "in " + tekst::euro() + ' ' + getal(euros) + " zitten  " +
-                                                     getal(euros) + " x " + getal(munt.perEuro) + " = " +
-                                                     o.antwoord1 + ' ' + muntTekst + "."};
+    o.uitlegtekst = {QLatin1String(munt.uitleg), "in " + tekst::euros(euros) + " zitten  " + getal(euros) +
+                                                     " x " + getal(munt.perEuro) + " = " + o.antwoord1 + ' ' +
+                                                     muntTekst + "."};
 }

@@ -72,9 +72,8 @@ void L_terugbetalen_05_07_click(Oefening& o) {
                     getal(stukken) + ' ' + geld::metEuro(b.soort3) + ".",
                     "Hoeveel krijgt " + ze + " terug?"};
 
-    const QString euro = tekst::euro() + ' ';
-    o.uitlegtekst = {"Het bedrag van " + euro + centen(prijs) + " moet je aanvullen",
-                     "tot " + euro + centen(betaald) + ". Dat doe je met " + o.antwoord1 + ".",
+    o.uitlegtekst = {"Het bedrag van " + tekst::euroCenten(prijs) + " moet je aanvullen",
+                     "tot " + tekst::euroCenten(betaald) + ". Dat doe je met " + o.antwoord1 + ".",
                      "Je krijgt dat bedrag (" + o.antwoord1 + ") dus terug."};
 
     o.hulptekst1 = {"Reken eerst uit hoeveel " + ze + " heeft gegeven..."};

@@ -84,7 +84,7 @@ QString koersKomma(int honderdsten) {
 }
 
 QString koersPunt(int honderdsten) {
-    return koersKomma(honderdsten).replace(QLatin1Char(','), QLatin1Char('.'));
+    return tekst::vasteDecimalenMetPunt(honderdsten, 2);
 }
 
 } // namespace vreemdgeld

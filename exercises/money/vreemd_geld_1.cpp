@@ -14,18 +14,15 @@ void L_vreemd_geld_1_05_07_click(Oefening& o) {
     vreemdgeld::antwoorden(o, 100 * t.bedrag / koers);
     vreemdgeld::koersbord(o.plaatje, t);
 
-    o.vraagtekst = {t.naam + " gaat op vakantie naar",
-                    v.land + ". " + t.voornaamwoord + " besluit",
-                    "voor " + tekst::euro() + ' ' + getal(t.bedrag) + " aan ",
-                    v.meervoud + " mee te nemen.",
-                    "Hoeveel hele " + v.meervoud + " kan",
-                    t.naam + " kopen?"};
+    o.vraagtekst = {t.naam + " gaat op vakantie naar",          v.land + ". " + t.voornaamwoord + " besluit",
+                    "voor " + tekst::euros(t.bedrag) + " aan ", v.meervoud + " mee te nemen.",
+                    "Hoeveel hele " + v.meervoud + " kan",      t.naam + " kopen?"};
 
     const QString komma = vreemdgeld::koersKomma(koers);
     o.uitlegtekst = {"Als je vreemd geld koopt, moet je altijd tegen",
                      "de hoogste koers kopen. Nu geldt de koers: ",
                      vreemdgeld::koersPunt(koers) + ", dat wil zeggen voor een " + v.enkelvoud + " moet",
-                     "je " + tekst::euro() + ' ' + komma + " betalen. Deel dus het aantal euro's",
+                     "je " + tekst::euroCenten(koers) + " betalen. Deel dus het aantal euro's",
                      "door dat getal: " + getal(t.bedrag) + '/' + komma + " = " + o.antwoord1 + " HELE",
                      v.meervoud + "."};
 

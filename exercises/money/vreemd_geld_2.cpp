@@ -24,7 +24,7 @@ void L_vreemd_geld_2_05_07_click(Oefening& o) {
     const QString komma = vreemdgeld::koersKomma(koers);
     o.uitlegtekst = {"Als je vreemd geld teruggeeft, krijg je geld terug",
                      "tegen de laagste koers: " + vreemdgeld::koersPunt(koers) + ".",
-                     "Dit betekent dat je voor elke " + v.enkelvoud + ' ' + tekst::euro() + ' ' + komma,
+                     "Dit betekent dat je voor elke " + v.enkelvoud + ' ' + tekst::euroCenten(koers),
                      "terug krijgt. Voor " + getal(t.bedrag) + ' ' + v.meervoud + " krijg je",
                      "dus " + getal(t.bedrag) + " x " + komma + " = " + o.antwoord1 + " HELE euro's terug."};
 

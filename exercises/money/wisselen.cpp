@@ -46,7 +46,7 @@ void B_wisselen_05_07_click(Oefening& o) {
         o.antwoord(i + 1) = tekst::puntVoorLaatsteDrie(antwoord[i]);
 
     const int bedrag = c * briefje;
-    const QString briefjesTekst = "briefjes van " + tekst::euro() + str(briefje);
+    const QString briefjesTekst = "briefjes van " + tekst::euros(briefje);
     const QString muntTekst = QLatin1String(munt.tekst);
 
     auto& pic = o.plaatje;
@@ -63,11 +63,10 @@ void B_wisselen_05_07_click(Oefening& o) {
     o.vraagtekst[5] = "tegen " + muntTekst + ".";
     o.vraagtekst[6] = "Hoeveel munten krijgt hij?";
 
-    const QString euro = tekst::euro();
-    o.uitlegtekst = {"Hij wisselt" + str(c) + ' ' + briefjesTekst + ", dat is" + str(c) + " x " + euro +
-                         str(briefje) + " = " + euro + str(bedrag) + ".",
+    o.uitlegtekst = {"Hij wisselt" + str(c) + ' ' + briefjesTekst + ", dat is" + str(c) + " x " +
+                         tekst::euros(briefje) + " = " + tekst::euros(bedrag) + ".",
                      "Voor een euro (100 eurocent) krijgt hij" + str(perEuro) + " munten",
-                     "van" + str(munt.centen) + " eurocent. Voor " + euro + str(bedrag) +
+                     "van" + str(munt.centen) + " eurocent. Voor " + tekst::euros(bedrag) +
                          " krijgt hij er dus",
                      getal(bedrag) + " x" + str(perEuro) + " = " + o.antwoord1 + "."};
 

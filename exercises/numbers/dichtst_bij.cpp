@@ -11,18 +11,10 @@ using platform::paletteColor;
 
 namespace {
 
-// Thousandths as three digits with up to two trailing zeros dropped: 500 gives "5", 40 "04".
-QString duizendsten(int v) {
-    QString t = QString::number(v).rightJustified(3, QLatin1Char('0'));
-    for (int i = 0; i < 2 && t.endsWith(QLatin1Char('0')); ++i)
-        t.chop(1);
-    return t;
-}
-
-// How long duizendsten(v) is, without building it: the draw below is repeated until the four
-// answers are short, which takes many rounds.
+// How many decimals v thousandths (1 to 999) show once their trailing zeros are dropped,
+// without writing them: the draw below is repeated until the four answers are short, which
+// takes many rounds.
 qsizetype duizendstenLengte(int v) {
-    if (v < 0 || v > 999) return duizendsten(v).size();
     int nullen = 0;
     for (int rest = v; nullen < 2 && rest % 10 == 0; rest /= 10)
         ++nullen;
@@ -46,10 +38,9 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
     const int variant = o.variant(4);
     auto& pic = o.plaatje;
 
-    int W = 0, j = 0;
+    int W = 0, j = 0, T = 0; // T: the fraction in thousandths
     Kandidaat c[4];
     for (bool klaar = false; !klaar;) {
-        int T = 0;
         switch (variant) {
         case 1:
             T = 500;
@@ -100,26 +91,25 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
         klaar = lengte < 19;
     }
 
-    QString teller, noemer, cijfers;
+    QString teller, noemer;
     switch (variant) {
     case 1:
-        teller = "1", noemer = "2", cijfers = "5";
+        teller = "1", noemer = "2";
         break;
     case 2:
         teller = j == 1 ? "1" : "3", noemer = "4";
-        cijfers = j == 1 ? "25" : "75";
         break;
     case 3:
-        teller = tekst::getal(j), noemer = "5", cijfers = tekst::getal(2 * j);
+        teller = tekst::getal(j), noemer = "5";
         break;
     default:
-        teller = tekst::getal(2 * j - 1), noemer = "8", cijfers = tekst::getal(125 * (2 * j - 1));
+        teller = tekst::getal(2 * j - 1), noemer = "8";
         break;
     }
     QString antwoord[4], afstand[4];
     for (int i = 0; i < 4; ++i) {
-        antwoord[i] = tekst::getal(c[i].heel) + "," + duizendsten(c[i].v);
-        afstand[i] = "0," + duizendsten(c[i].afstand);
+        antwoord[i] = tekst::decimaal(1000LL * c[i].heel + c[i].v, 3);
+        afstand[i] = tekst::decimaal(c[i].afstand, 3);
     }
 
     pic.setBackColor(paletteColor(0));
@@ -148,7 +138,7 @@ void M_dichtst_bij_11_06_click(Oefening& o) {
     static const int volgorde[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
     const int* knop = volgorde[p - 1];
 
-    o.uitlegtekst = {"De streepbreuk kun je schrijven als" + tekst::str(W) + "," + cijfers + ".",
+    o.uitlegtekst = {"De streepbreuk kun je schrijven als " + tekst::decimaal(1000LL * W + T, 3) + ".",
                      "Dit verschilt " + afstand[knop[0]] + " met het getal bij A,",
                      "het verschilt " + afstand[knop[1]] + " met het getal bij B,",
                      "het verschilt " + afstand[knop[2]] + " met het getal bij C en",

@@ -12,11 +12,6 @@ using platform::paletteColor;
 
 namespace {
 
-// "47291" as "47.291".
-QString metPunt(const QString& cijfers) {
-    return cijfers.left(cijfers.size() - 3) + "." + cijfers.right(3);
-}
-
 // The explanation frames the deciding column: a box 220 wide whose left edge stands at 2180
 // (thousands), 2450 (hundreds) or 2660 (tens).
 constexpr double kaderBreedte = 220;
@@ -170,7 +165,7 @@ void M_grootste_kleinste_11_01_click(Oefening& o) {
                                 {midden[0], midden[1], goed, tegendeel},
                                 {midden[0], midden[1], tegendeel, goed}};
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = metPunt(teksten[indeling[g - 1][i - 1]]);
+        o.antwoord(i) = tekst::duizend(teksten[indeling[g - 1][i - 1]]);
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(3));
@@ -243,5 +238,5 @@ void M_grootste_kleinste_11_01_click(Oefening& o) {
     }
     o.uitlegtekst[5] = QString(grootste ? "Het getal met de grootste waarde is dus "
                                         : "Het getal met de kleinste waarde is dus ") +
-                       metPunt(teksten[goed]) + ".";
+                       tekst::duizend(teksten[goed]) + ".";
 }

@@ -65,7 +65,7 @@ void L_na_de_komma_11_06_click(Oefening& o) {
     pic.setCurrent(400, 500);
     pic.setForeColor(paletteColor(15));
     pic.setFontSize(20);
-    pic.print("0," + getal(a) + getal(b) + getal(c) + " =");
+    pic.print(tekst::vasteDecimalen(100 * a + 10 * b + c, 3) + " =");
     pic.setFontSize(12);
     pic.setBold(true);
     static const int kleuren[4] = {11, 12, 14, 10};

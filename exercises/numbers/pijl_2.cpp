@@ -31,8 +31,10 @@ void B_pijl_2_11_06_click(Oefening& o) {
         a = o.trek(8, 2);
         b = o.trek(8, 1);
         p = o.trek(8, 1);
-        links = tekst::getal(a) + "," + tekst::getal(b);
-        o.antwoord1 = links + tekst::getal(p);
+        links = tekst::vasteDecimalen(10 * a + b, 1);
+        // a,b followed by one more digit.
+        const auto met = [a, b](int cijfer) { return tekst::vasteDecimalen(100 * a + 10 * b + cijfer, 2); };
+        o.antwoord1 = met(p);
         int fout[3] = {};
         if (p > 5) {
             fout[0] = p - 1;
@@ -48,15 +50,14 @@ void B_pijl_2_11_06_click(Oefening& o) {
             fout[1] = o.trek(2, 0) == 0 ? 6 : 4;
             fout[2] = o.trek(2, 0) == 0 ? 8 : 2;
         }
-        o.antwoord2 = links + tekst::getal(fout[0]);
-        o.antwoord3 = links + tekst::getal(fout[1]);
-        o.antwoord4 = links + tekst::getal(fout[2]);
+        o.antwoord2 = met(fout[0]);
+        o.antwoord3 = met(fout[1]);
+        o.antwoord4 = met(fout[2]);
         if (vierVerschillend(o)) break;
     }
     // Labels and arrow only once the answers stand, so a redraw never leaves a first pass behind.
     lijntekening::opschrift(pic, 1450, 500, 20, paletteColor(15), links);
-    lijntekening::opschrift(pic, 3450, 500, 20, paletteColor(15),
-                            tekst::getal(a) + "," + tekst::getal(b + 1));
+    lijntekening::opschrift(pic, 3450, 500, 20, paletteColor(15), tekst::vasteDecimalen(10 * a + b + 1, 1));
     const double c = 1600 + 220 * p;
     pic.line(c - 20, 1400, c + 20, 1800, paletteColor(11), platform::Box::Filled);
     lijntekening::pijlkop(pic, c - 70, c + 70, 1400, 5, 1.8, 15, paletteColor(11));

@@ -23,32 +23,28 @@ void L_pijlverwijzing_11_06_click(Oefening& o) {
     o.reseed();
     pic.setBackColor(paletteColor(7));
 
-    using tekst::getal;
     const int a = o.trek(9, 0);
     const int b = variant == 2 || variant == 4 ? o.trek(10, 0) : 0;
     const int h = variant <= 2 ? (o.rnd() < 0.5f ? 0 : 5) : 0;
-    QString links, rechts;
+    // The line's ends as whole units of their last place, and how many places they have: the
+    // right end lies half a tenth (variants 1 and 2) or one unit further.
+    int eenheden = 0, plaatsen = 0, stap = 0;
     switch (variant) {
     case 1:
-        links = getal(a) + "," + getal(h);
-        rechts = h == 0 ? getal(a) + ",5" : getal(a + 1) + ",0";
+        eenheden = 10 * a + h, plaatsen = 1, stap = 5;
         break;
     case 2:
-        links = getal(a) + "," + getal(b) + getal(h);
-        if (h == 0)
-            rechts = getal(a) + "," + getal(b) + "5";
-        else
-            rechts = b < 9 ? getal(a) + "," + getal(b + 1) + "0" : getal(a + 1) + ",00";
+        eenheden = 100 * a + 10 * b + h, plaatsen = 2, stap = 5;
         break;
     case 3:
-        links = getal(a);
-        rechts = getal(a + 1);
+        eenheden = a, plaatsen = 0, stap = 1;
         break;
     default:
-        links = getal(a) + "," + getal(b);
-        rechts = b < 9 ? getal(a) + "," + getal(b + 1) : getal(a + 1) + ",0";
+        eenheden = 10 * a + b, plaatsen = 1, stap = 1;
         break;
     }
+    const QString links = tekst::vasteDecimalen(eenheden, plaatsen);
+    const QString rechts = tekst::vasteDecimalen(eenheden + stap, plaatsen);
 
     pic.setDrawWidth(2);
     pic.setFontSize(14);
@@ -69,11 +65,12 @@ void L_pijlverwijzing_11_06_click(Oefening& o) {
     if (variant <= 2) {
         k = o.trek(4, 1);
         X = 1700 + 400 * k;
-        waarde = getal(a) + "," + (variant == 2 ? getal(b) : QString()) + getal(h + k);
+        waarde = tekst::vasteDecimalen(eenheden + k, plaatsen);
     } else {
         k = o.trek(9, 1);
         X = 1700 + 200 * k;
-        waarde = getal(a) + "," + (variant == 4 ? getal(b) : QString()) + getal(k);
+        // Ten steps between the ends: one place more.
+        waarde = tekst::vasteDecimalen(10 * eenheden + k, plaatsen + 1);
     }
     o.antwoord1 = waarde;
 

@@ -16,20 +16,20 @@ const char* const woorden[6] = {"duizendtallen", "honderdtallen", "tientallen",
                                 "tienden",       "honderdsten",   "duizendsten"};
 
 // How a digit in a place is written on its own: 3 duizendtallen is 3.000.
-QString waarde(int plaats, const QString& cijfer) {
+QString waarde(int plaats, int cijfer) {
     switch (plaats) {
     case T:
-        return cijfer + ".000";
+        return tekst::duizend(1000 * cijfer);
     case H:
-        return cijfer + "00";
+        return tekst::getal(100 * cijfer);
     case D:
-        return cijfer + "0";
+        return tekst::getal(10 * cijfer);
     case t:
-        return "0," + cijfer;
+        return tekst::vasteDecimalen(cijfer, 1);
     case h:
-        return "0,0" + cijfer;
+        return tekst::vasteDecimalen(cijfer, 2);
     default:
-        return "0,00" + cijfer;
+        return tekst::vasteDecimalen(cijfer, 3);
     }
 }
 
@@ -40,12 +40,6 @@ const int volgordes[3][5][4] = {
     {{k, D, t, h}, {t, D, h, k}, {h, k, D, t}, {h, D, k, t}, {t, D, k, h}},
 };
 
-// A point after the first digit when four digits stand before the comma.
-QString metPunt(QString antwoord) {
-    if (antwoord.indexOf(QLatin1Char(',')) + 1 > 4) antwoord.insert(1, QLatin1Char('.'));
-    return antwoord;
-}
-
 } // namespace
 
 void L_samenstellen_11_06_click(Oefening& o) {
@@ -54,15 +48,17 @@ void L_samenstellen_11_06_click(Oefening& o) {
     o.reseed();
     const int* w = volgordes[variant - 1][o.trek(5, 1) - 1];
     o.reseed();
+    int cijfers[4] = {};
     QString s[4];
     for (int i = 0; i < 4; ++i) {
         bool nieuw = false;
         while (!nieuw) {
-            s[i] = tekst::getal(o.trek(8, 2));
+            cijfers[i] = o.trek(8, 2);
             nieuw = true;
             for (int j = 0; j < i; ++j)
-                nieuw = nieuw && s[j] != s[i];
+                nieuw = nieuw && cijfers[j] != cijfers[i];
         }
+        s[i] = tekst::getal(cijfers[i]);
     }
     QString c[6]; // the digit of each place
     for (int i = 0; i < 4; ++i)
@@ -98,7 +94,7 @@ void L_samenstellen_11_06_click(Oefening& o) {
         break;
     }
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = metPunt(o.antwoord(i));
+        o.antwoord(i) = tekst::duizend(o.antwoord(i));
 
     const auto woord = [w](int i) { return QString::fromLatin1(woorden[w[i]]); };
     o.vraagtekst[2] = "Hoe schrijf je een getal dat";
@@ -126,7 +122,7 @@ void L_samenstellen_11_06_click(Oefening& o) {
         break;
     }
 
-    const auto val = [&](int i) { return waarde(w[i], s[i]); };
+    const auto val = [&](int i) { return waarde(w[i], cijfers[i]); };
     o.uitlegtekst = {"In deze som gaat het om de plaats van de cijfers.",
                      "De gegeven cijfers kun je ook los van elkaar schrijven:",
                      "de " + s[0] + " " + woord(0) + " schrijf je als " + val(0) + ", de " + s[1] + " " +

@@ -9,16 +9,6 @@ using platform::paletteColor;
 
 namespace {
 
-// A number of thousandths with a decimal comma and no trailing zeros: 810 "0,81", 1000 "1",
-// 108 "0,108".
-QString kommaTekst(int duizendsten) {
-    QString decimalen = QString::number(duizendsten % 1000).rightJustified(3, QLatin1Char('0'));
-    while (decimalen.endsWith(QLatin1Char('0')))
-        decimalen.chop(1);
-    const QString heel = QString::number(duizendsten / 1000);
-    return decimalen.isEmpty() ? heel : heel + "," + decimalen;
-}
-
 // The denominator for each draw 1 to 18; 0 abandons the pass.
 const int noemers[18] = {3, 4, 5, 6, 7, 8, 0, 0, 4, 4, 6, 6, 7, 7, 7, 8, 8, 8};
 
@@ -75,12 +65,12 @@ void L_schoolbord_11_06_click(Oefening& o) {
     }
 
     const int DH = G * n;
-    const QString getal = kommaTekst(10 * DH);
+    const QString getal = tekst::decimaal(10 * DH, 3);
     const QString Dtekst = DH > 100 ? " " + getal : getal;
-    o.antwoord1 = " " + kommaTekst(antwoorden[0]);
-    o.antwoord2 = " " + kommaTekst(antwoorden[1]);
-    o.antwoord3 = " " + kommaTekst(antwoorden[2]);
-    o.antwoord4 = " " + kommaTekst(antwoorden[3]);
+    o.antwoord1 = " " + tekst::decimaal(antwoorden[0], 3);
+    o.antwoord2 = " " + tekst::decimaal(antwoorden[1], 3);
+    o.antwoord3 = " " + tekst::decimaal(antwoorden[2], 3);
+    o.antwoord4 = " " + tekst::decimaal(antwoorden[3], 3);
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(0));

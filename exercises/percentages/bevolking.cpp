@@ -164,5 +164,5 @@ void L_bevolking_01_08_click(Oefening& o) {
     }
 
     for (int i = 1; i <= 4; ++i)
-        o.antwoord(i) = "nummer " + QString::number(i);
+        o.antwoord(i) = "nummer " + tekst::getal(i);
 }

@@ -31,7 +31,7 @@ void L_fietspad_1_02_16_click(Oefening& o) {
         const int m = o.trek(10, 1);
         c = m * k;
     } while (c * 1000 / k == 10 * k * c);
-    const QString schaal = tekst::str(c) + ".000";
+    const QString schaal = tekst::duizendStr(1000LL * c);
 
     o.vraagtekst[1] = "Op de kaart zie je een";
     o.vraagtekst[2] = "fietspad dat een totale lengte";

@@ -2,9 +2,6 @@
 
 #include "exercises/common/tekst.h"
 #include "exercises/percentages/fietspad.h"
-#include "platform/numbers.h"
-
-#include <cmath>
 
 using fietspad::Stuk;
 
@@ -17,16 +14,6 @@ const Stuk paden[5][2] = {
     {{3000, 1650, -200, -950}, {2800, 700, -950, 0, true}},
     {{3000, 1650, -650, -300}, {2350, 1350, 600, -600}},
 };
-
-// The length in km with a decimal comma, built from the single-precision value: its fraction
-// keeps every digit the single holds, so 1,44 comes out as 1,4400001 (and is refused later).
-QString kmTekst(float l) {
-    const float heel = std::floor(l);
-    if (heel == l) return tekst::str(l);
-    const float fractie = l - heel;
-    const QString f = tekst::str(fractie);
-    return tekst::str(heel) + "," + f.mid(f.indexOf(QLatin1Char('.')) + 1);
-}
 
 } // namespace
 
@@ -43,7 +30,9 @@ void M_fietspad_2_02_16_click(Oefening& o) {
         const int m = o.trek(10, 1);
         c = m * k;
         l = static_cast<float>(k * c * 0.01);
-        km = kmTekst(l);
+        // The fraction keeps every digit the single holds: 1,44 comes out as 1,4400001 and
+        // is refused.
+        km = tekst::kommaStrDelen(l);
     } while (km.size() > 6 || tekst::leesGetal(km) >= 10 || l < 0.01f || l == 1);
 
     o.vraagtekst[1] = "Op de kaart zie je een fietspad";
@@ -63,7 +52,7 @@ void M_fietspad_2_02_16_click(Oefening& o) {
     o.antwoord3 = "1 : " + tekst::duizend(c * 100LL);
     o.antwoord4 = "1 : " + tekst::duizend(c * 10000LL);
 
-    const QString afstand = tekst::str(k * c) + ".000";
+    const QString afstand = tekst::duizendStr(1000LL * k * c);
     o.uitlegtekst[1] = "Je maakt van " + km + " kilometer eerst centimeters.";
     o.uitlegtekst[2] = "Dat is" + afstand + " cm (want 1 km is 100.000 cm).";
     o.uitlegtekst[3] = "Dan weet je dat" + tekst::str(k) + " cm in werkelijkheid een afstand";

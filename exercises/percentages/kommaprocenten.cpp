@@ -24,7 +24,7 @@ void Z_kommaprocenten_01_08_click(Oefening& o) {
     const int a = variant == 1 ? o.trek(49, 1) : o.trek(49, 50);
     const int b = o.trek(9, 1);
     const double p = tekst::leesGetal(QString(tekst::getal(a) + "." + tekst::getal(b)));
-    const QString procent = tekst::str(a) + "," + tekst::getal(b);
+    const QString procent = " " + tekst::vasteDecimalen(10 * a + b, 1);
 
     o.reseed();
     const int n = o.trek(90, 10) * 10;

@@ -83,11 +83,11 @@ void M_rente_01_08_click(Oefening& o) {
     pic.setCurrent(1100, 300);
     pic.print("Geachte " + naam + ",");
     pic.setCurrent(600, 900);
-    pic.print("We hebben " + tekst::euro() + tekst::str(rente) + " rente op");
+    pic.print("We hebben " + tekst::euros(rente) + " rente op");
     pic.setCurrent(600, 1100);
     pic.print(uw + " rekening bijgeschreven.");
     pic.setCurrent(600, 1500);
-    pic.print("Er staat nu " + tekst::euro() + tekst::str(nieuw) + " op " + uw + " rekening.");
+    pic.print("Er staat nu " + tekst::euros(nieuw) + " op " + uw + " rekening.");
     pic.setBold(false);
     pic.setItalic(false);
 
@@ -118,15 +118,14 @@ void M_rente_01_08_click(Oefening& o) {
         o.hulptekst2[2] = "uit hoeveel euro 1 % van het oude bedrag is.";
     }
 
-    const QString euro = tekst::euro();
     const int procent = oud / 100;
-    o.uitlegtekst[1] = naam + " krijgt " + euro + tekst::duizendStr(rente) + " rente bijgeschreven,";
-    o.uitlegtekst[2] = "dus had " + persoonlijk + " eerst " + euro + tekst::duizendStr(nieuw) + " - " + euro +
-                       tekst::duizendStr(rente) + " = " + euro + tekst::duizendStr(oud) + ".";
-    o.uitlegtekst[3] = "1 % van dat bedrag is " + euro + tekst::str(procent) + " (want" +
-                       tekst::duizendStr(oud) + " :100 = " + tekst::str(procent) + ")";
-    o.uitlegtekst[4] = tekst::getal(procent) + " gaat" + tekst::str(p) + " keer in " + euro +
-                       tekst::duizendStr(rente) + " (want" + tekst::duizendStr(rente) + " :" +
+    o.uitlegtekst[1] = naam + " krijgt " + tekst::eurosDuizend(rente) + " rente bijgeschreven,";
+    o.uitlegtekst[2] = "dus had " + persoonlijk + " eerst " + tekst::eurosDuizend(nieuw) + " - " +
+                       tekst::eurosDuizend(rente) + " = " + tekst::eurosDuizend(oud) + ".";
+    o.uitlegtekst[3] = "1 % van dat bedrag is " + tekst::euros(procent) + " (want" + tekst::duizendStr(oud) +
+                       " :100 = " + tekst::str(procent) + ")";
+    o.uitlegtekst[4] = tekst::getal(procent) + " gaat" + tekst::str(p) + " keer in " +
+                       tekst::eurosDuizend(rente) + " (want" + tekst::duizendStr(rente) + " :" +
                        tekst::str(procent) + " = " + tekst::str(p) + ").";
     o.uitlegtekst[5] = "Het goede percentage is inderdaad" + tekst::str(p) + " %.";
 }

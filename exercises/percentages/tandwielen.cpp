@@ -19,7 +19,7 @@ QString heelGetal(double waarde) {
     if (punt < 0) return text;
     const int heel = text.left(punt).toInt();
     const bool omhoog = punt + 1 < text.size() && text[punt + 1] >= QLatin1Char('5');
-    return QString::number(omhoog ? heel + 1 : heel);
+    return tekst::getal(omhoog ? heel + 1 : heel);
 }
 
 // A black disc of fifty rings with its teeth as spokes, and a white rim and hub over it.

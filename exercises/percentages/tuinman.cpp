@@ -41,8 +41,7 @@ void Z_tuinman_02_16_click(Oefening& o) {
         o.antwoord1 = tekst::getal(t * n);
         o.antwoord2 = tekst::getal(n);
         o.antwoord3 = deling;
-        o.antwoord4 = tekst::getal(m * t);
-        if (o.antwoord4.size() == 4) o.antwoord4.insert(1, QLatin1Char('.'));
+        o.antwoord4 = tekst::puntInVierCijfers(m * t);
         for (int i = 1; i <= 4; ++i)
             o.antwoord(i) += " kg";
         if (vierVerschillend(o)) break;

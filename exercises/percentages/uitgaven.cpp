@@ -59,7 +59,6 @@ void Z_uitgaven_02_16_click(Oefening& o) {
             allemaalVerschillend(waarden))
             break;
     }
-    const QString euro = tekst::euro();
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = tekst::euros(waarden[i - 1]);
 
@@ -70,7 +69,7 @@ void Z_uitgaven_02_16_click(Oefening& o) {
     o.vraagtekst[2] = "met familie " + familie2 + " een weekje uit.";
     o.vraagtekst[3] = "Famile " + familie1 + " bestaat uit" + tekst::str(a) + " personen,";
     o.vraagtekst[4] = "familie " + familie2 + " uit" + tekst::str(b) + " personen.";
-    o.vraagtekst[5] = "Ze geven bij elkaar " + euro + tekst::str(t) + " uit. Voor elke";
+    o.vraagtekst[5] = "Ze geven bij elkaar " + tekst::euros(t) + " uit. Voor elke";
     o.vraagtekst[6] = "persoon wordt evenveel uitgegeven.";
     o.vraagtekst[7] = "Hoeveel moet familie " + gevraagd + " betalen?";
 
@@ -89,14 +88,13 @@ void Z_uitgaven_02_16_click(Oefening& o) {
     pic.setForeColor(paletteColor(12));
     pic.setItalic(true);
     pic.setCurrent(1600, 1000);
-    pic.print(euro + tekst::str(t));
+    pic.print(tekst::euros(t));
 
     o.uitlegtekst[1] = "De twee gezinnen hebben samen" + tekst::str(a + b) + " personen.";
-    o.uitlegtekst[2] = "Voor elke persoon wordt dus " + euro + tekst::str(t) + "/" + tekst::getal(a + b) +
-                       " = " + euro + tekst::str(c) + " uitgegeven.";
+    o.uitlegtekst[2] = "Voor elke persoon wordt dus " + tekst::euros(t) + "/" + tekst::getal(a + b) + " = " +
+                       tekst::euros(c) + " uitgegeven.";
     o.uitlegtekst[3] = "Familie " + gevraagd + " van" + tekst::str(personen) + " personen moet dus";
-    o.uitlegtekst[4] =
-        tekst::getal(personen) + " x " + euro + tekst::str(c) + " = " + o.antwoord1 + " betalen.";
+    o.uitlegtekst[4] = tekst::getal(personen) + " x " + tekst::euros(c) + " = " + o.antwoord1 + " betalen.";
 
     if (variant == 1) {
         o.fouttekst2[1] = "Je hebt de uitgaven van de verkeerde familie";

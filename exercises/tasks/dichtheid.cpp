@@ -2,26 +2,11 @@
 #include "exercises/common/tekst.h"
 #include "exercises/common/verschillend.h"
 #include "exercises/tasks/tasks.h"
-#include "platform/numbers.h"
 #include "platform/palette.h"
 
 using platform::paletteColor;
 using tekst::str;
 using tekst::teken;
-
-namespace {
-
-// Two decimals with a decimal comma, then up to two final zeros and a bare comma dropped:
-// 532,80 gives 532,8 and 648,00 gives 648.
-QString tweeDecimalen(double x) {
-    QString t = platform::formatPattern(x, u"###0.00");
-    if (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char(','))) t.chop(1);
-    return t;
-}
-
-} // namespace
 
 void Z_dichtheid_00_17_click(Oefening& o) {
     const int variant = o.variant(2);
@@ -42,7 +27,7 @@ void Z_dichtheid_00_17_click(Oefening& o) {
         V = S * W * D;
         const int e = o.trek(10, 0);
         const int t = o.trek(9, 1);
-        dichtheidTekst = QString::number(e) + QLatin1Char(',') + QString::number(t);
+        dichtheidTekst = tekst::vasteDecimalen(10 * e + t, 1);
         const float dichtheid = static_cast<float>(e) + static_cast<float>(t) / 10.0f;
         massa = dichtheid * static_cast<float>(V);
         // Most passes fail on the product's length: six whole digits, or four with a tenth,
@@ -50,12 +35,12 @@ void Z_dichtheid_00_17_click(Oefening& o) {
         const int productTienden = (10 * e + t) * V * V;
         if (productTienden >= 1000000 || (productTienden % 10 != 0 && productTienden >= 10000)) continue;
         // The product is written with seven digits first, as a single is.
-        fout2 = tweeDecimalen(tekst::leesGetal(tekst::getal(massa * static_cast<float>(V))));
+        fout2 = tekst::afgerond(tekst::leesGetal(tekst::getal(massa * static_cast<float>(V))), 2);
         if (fout2.size() > 5) continue;
         o.reseed();
-        fout3 = tweeDecimalen(o.rnd() > 0.5f ? dichtheid * 0.1 : dichtheid * 10.0);
+        fout3 = tekst::afgerond(o.rnd() > 0.5f ? dichtheid * 0.1 : dichtheid * 10.0, 2);
         if (fout3.size() > 5) continue;
-        fout4 = tweeDecimalen(static_cast<float>(V) / massa);
+        fout4 = tekst::afgerond(static_cast<float>(V) / massa, 2);
         if (fout4.size() > 5) continue;
         if (allemaalVerschillend({dichtheidTekst, fout2, fout3, fout4})) break;
     }
@@ -63,7 +48,7 @@ void Z_dichtheid_00_17_click(Oefening& o) {
     tekenen::doosmaten(pic, S, D, W);
 
     // The mass is shown with its tenth, so that the numbers given lead to the answer.
-    const QString massaTekst = tweeDecimalen(massa);
+    const QString massaTekst = tekst::afgerond(massa, 2);
     o.vraagtekst = {"Rechts zie je een voorwerp",   "met bepaalde afmetingen.",
                     "De gegeven maten zijn in cm.", "Het voorwerp heeft een gewicht",
                     "van " + massaTekst + " g.",    "Hoe groot is de dichtheid?"};

@@ -49,7 +49,7 @@ void M_elektriciteit_1_00_19_click(Oefening& o) {
     pic.print(str(P) + " W");
 
     const QString kW = tekst::decimaal(P, 3);
-    const QString uren = "0," + getal(tienden);
+    const QString uren = tekst::decimaal(tienden, 1);
     o.uitlegtekst = {"Het is een lamp van" + str(P) + " Watt, dat is gelijk",
                      "aan " + kW + " kW (want 1 Watt is 0,001 kW). De lamp brandt",
                      getal(m) + " minuten, dat is" + str(m) + "/60 = " + uren +

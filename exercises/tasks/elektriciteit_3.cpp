@@ -78,7 +78,7 @@ void Z_elektriciteit_3_00_19_click(Oefening& o) {
     pic.print(str(W2) + " W");
 
     const int d = W1 - W2;
-    const QString kW = (d >= 10 ? "0,0" : "0,00") + getal(d);
+    const QString kW = tekst::vasteDecimalen(d, 3);
     const QString uren = tekst::puntVoorLaatsteDrie(365 * h);
     const QString kWh = tekst::decimaal(static_cast<std::int64_t>(d) * 365 * h, 3);
     o.uitlegtekst = {

@@ -69,18 +69,21 @@ void L_energie_00_19_click(Oefening& o) {
     }
     pic.setForeColor(paletteColor(15));
     for (int i = 1; i <= 4; ++i) {
-        const QString energie = getal(P[i] * f) + ".000 kJ";
+        const QString energie = tekst::duizend(1000 * P[i] * f) + " kJ";
         // Two- and three-digit numbers end about level.
         pic.setCurrent(energie.size() == 9 ? 2730 : 2605, 300 + 400 * (i - 1));
         pic.print(energie);
     }
 
+    // Thousands of kJ written out: " 45.000".
+    const auto kilojoule = [](int duizenden) { return tekst::duizendStr(1000 * duizenden); };
     o.uitlegtekst = {"Tel eerst alle energie" + tekst::teken(235) + "n bij elkaar op:",
-                     getal(P[1] * f) + ".000 +" + str(P[2] * f) + ".000 +" + str(P[3] * f) + ".000 +" +
-                         str(P[4] * f) + ".000 =" + str(100 * f) + ".000 kJ.",
+                     tekst::duizend(1000 * P[1] * f) + " +" + kilojoule(P[2] * f) + " +" +
+                         kilojoule(P[3] * f) + " +" + kilojoule(P[4] * f) + " =" + kilojoule(100 * f) +
+                         " kJ.",
                      "Deel nu de energie die bij " + QLatin1String(soort.uitleg) + " hoort door",
-                     "die totale energie:" + str(R * f) + ".000 /" + str(100 * f) + ".000 = 0," + getal(R) +
-                         " = " + getal(R) + " %."};
+                     "die totale energie:" + kilojoule(R * f) + " /" + kilojoule(100 * f) + " = " +
+                         tekst::vasteDecimalen(R, 2) + " = " + getal(R) + " %."};
 
     const QString tip = QLatin1String(soort.tip);
     if (variant % 2 == 1) {

@@ -24,7 +24,7 @@ void M_fabriekshal_00_11_click(Oefening& o) {
     const QString m2 = "m" + teken(178);
     o.vraagtekst = {"In een fabriekshal moet een wand",
                     "van" + str(a) + " x" + str(a) + " m betegeld worden.",
-                    "De tegels kosten " + tekst::euro() + str(c) + " per " + m2 + ".",
+                    "De tegels kosten " + tekst::euros(c) + " per " + m2 + ".",
                     "Vier mensen hebben uitgerekend",
                     "hoeveel dat gaat kosten.",
                     "Wie heeft het goed opgeschreven en",
@@ -52,7 +52,7 @@ void M_fabriekshal_00_11_click(Oefening& o) {
                      "voor elke " + m2 + ". Wat je moet uitrekenen is dus:",
                      getal(a) + " x" + str(a) + " x" + str(c) + ". Dat schrijf je als " + str(a) +
                          teken(178) + " x" + str(c) + ", met als",
-                     "uitkomst: " + tekst::euro() + " " + kosten + "."};
+                     "uitkomst: " + tekst::eurosDuizend(c * a * a) + "."};
 
     if (variant % 2 == 1) {
         o.fouttekst2 = {"Je hebt het grondtal en de exponent verwisseld.",

@@ -69,8 +69,7 @@ void Z_fietswiel_00_13_click(Oefening& o) {
         tellers.einde.cijfer(pic, i, str(b[i]), verschuiving, paletteColor(i < 3 ? 0 : 12));
     tellers.kommas(pic);
 
-    QString straal = QStringLiteral("0,") + QString::number(r);
-    if (straal.endsWith(QLatin1Char('0'))) straal.chop(1);
+    const QString straal = tekst::decimaal(r, 2); // in metres
     const QString wielTekst = duizend(omwentelingen);
     o.uitlegtekst = {"Als je het verschil neemt van die twee kilometerstanden,",
                      "dan vind je " + afstandTekst + " km. Dat is gelijk aan " + meterTekst + " m.",

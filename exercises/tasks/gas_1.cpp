@@ -7,7 +7,6 @@
 
 using platform::Box;
 using platform::paletteColor;
-using tekst::getal;
 using tekst::str;
 
 namespace {
@@ -23,7 +22,8 @@ void stand(platform::Picture& pic, double x, int kubiekeMeters, int duizendsten)
     pic.setForeColor(paletteColor(15));
     pic.setFontSize(15);
     pic.setCurrent(x + 250, 650);
-    pic.print(str(kubiekeMeters) + "," + getal(duizendsten));
+    // The meter's window shows no thousands point.
+    pic.print(" " + tekst::vasteDecimalen(1000LL * kubiekeMeters + duizendsten, 3));
     pic.setForeColor(paletteColor(12));
     pic.setFontSize(20);
     pic.setCurrent(x + 750, 1000);

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 using tekst::getal;
-using tekst::puntVoorLaatsteDrie;
 using tekst::str;
 
 void Z_gas_2_00_19_click(Oefening& o) {
@@ -37,10 +36,10 @@ void Z_gas_2_00_19_click(Oefening& o) {
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = jaar(n + (i - o.goedepositie));
 
-    const QString euro = tekst::euro(), m3 = kubiekeMeter();
-    const QString bedrag = puntVoorLaatsteDrie(k);
+    const QString m3 = kubiekeMeter();
+    const QString bedrag = tekst::duizend(k);
     o.vraagtekst = {"Een man isoleert zijn huis voor een bedrag",
-                    "van " + euro + " " + bedrag + ". Hiernaast zie je hoeveel " + m3,
+                    "van " + tekst::eurosDuizend(k) + ". Hiernaast zie je hoeveel " + m3,
                     "gas hij verbruikte.",
                     "Gegeven is dat de prijs van een " + m3,
                     "aardgas" + str(p) + " eurocent is.",
@@ -48,27 +47,22 @@ void Z_gas_2_00_19_click(Oefening& o) {
                     "de isolatie terugverdiend?"};
 
     auto& pic = o.plaatje;
-    verbruiksbrief(pic, "gasverbruik", getal(y) + "," + getal(f2), getal(a) + "," + getal(f1), "aardgas",
-                   3300, "Het Gasbedrijf");
+    verbruiksbrief(pic, "gasverbruik", tekst::vasteDecimalen(1000LL * y + f2, 3),
+                   tekst::vasteDecimalen(1000LL * a + f1, 3), "aardgas", 3300, "Het Gasbedrijf");
 
     // The litres always have three digits, so they read as thousandths of a cubic metre.
     const QString vorig = meterstand(y, f2);
     const QString nu = meterstand(a, f1);
     const QString bespaard = meterstand(y - a, f2 - f1);
     // E in cents, halves up on the third decimal.
-    const QString perJaar = tekst::centen((besparing + 500) / 1000);
-    // K / E in hundredths, cut, not rounded; "..." when more decimals follow.
-    const std::int64_t honderdsten = 10000000LL * k / besparing;
-    QString jaren =
-        getal(honderdsten / 100) + "," + QStringLiteral("%1").arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
-    if (10000000LL * k % besparing != 0)
-        jaren += "...";
-    else if (jaren.endsWith(QLatin1Char('0')))
-        jaren.chop(1);
+    const std::int64_t perJaarCenten = (besparing + 500) / 1000;
+    const QString perJaar = tekst::centen(perJaarCenten);
+    // K / E cut, not rounded, after two decimals; "..." when more decimals follow.
+    const QString jaren = tekst::afgekapt(100000LL * k, besparing, 2);
     o.uitlegtekst = {"Hij bespaart " + vorig + " - " + nu + " = " + bespaard + " " + m3 + " per jaar.",
-                     "Hij bespaart per jaar dus " + bespaard + " x" + str(p) + " eurocent = " + euro + " " +
-                         perJaar + ".",
-                     "De isolatie kostte " + euro + " " + bedrag + ", dus het duurt ten minste",
+                     "Hij bespaart per jaar dus " + bespaard + " x" + str(p) +
+                         " eurocent = " + tekst::euroCenten(perJaarCenten) + ".",
+                     "De isolatie kostte " + tekst::eurosDuizend(k) + ", dus het duurt ten minste",
                      bedrag + " / " + perJaar + " = " + jaren + " jaar om dat terug te",
                      "verdienen. Het juiste antwoord is dus: " + o.antwoord(o.goedepositie) + "."};
 

@@ -5,8 +5,7 @@
 #include "platform/palette.h"
 
 QString meterstand(int kubiekeMeters, int duizendsten) {
-    return tekst::puntVoorLaatsteDrie(kubiekeMeters) + QLatin1Char(',') +
-           QStringLiteral("%1").arg(duizendsten, 3, 10, QLatin1Char('0'));
+    return tekst::vasteDecimalen(1000LL * kubiekeMeters + duizendsten, 3, true);
 }
 
 QString kubiekeMeter() {

@@ -33,15 +33,15 @@ void Z_spaargeld_00_11_click(Oefening& o) {
         bedrag[4] = bedrag[1] - 200 + o.trek(400, 0);
         if (allemaalVerschillend({bedrag[1], bedrag[2], bedrag[3], bedrag[4]}) && bedrag[4] >= 0) break;
     }
-    const QString euro = tekst::euro();
     // The amounts stay below a million, so one thousands point is all they get.
     for (int i = 1; i <= 4; ++i)
         o.antwoord(i) = tekst::eurosDuizend(bedrag[i]);
 
-    const QString b = tekst::puntVoorLaatsteDrie(static_cast<int>(inleg));
-    const QString cijfer = getal(static_cast<int>(p));
-    o.vraagtekst[2] = "Op een dag zet je " + euro + " " + b + " op de bank.";
-    o.vraagtekst[3] = "De rente is " + cijfer + "% per jaar. ";
+    const QString b = tekst::eurosDuizend(static_cast<int>(inleg));
+    // The factor a year: 1,05 for 5 %.
+    const QString f = tekst::vasteDecimalen(100 + static_cast<int>(p), 2);
+    o.vraagtekst[2] = "Op een dag zet je " + b + " op de bank.";
+    o.vraagtekst[3] = "De rente is " + getal(static_cast<int>(p)) + "% per jaar. ";
     o.vraagtekst[4] = "Hoe groot is dit bedrag (ongeveer)";
     o.vraagtekst[5] = "geworden na" + str(n) + " jaar?";
     o.vraagtekst[7] = "Kijk hiernaast voor de tip...";
@@ -56,11 +56,10 @@ void Z_spaargeld_00_11_click(Oefening& o) {
     pic.setFontSize(15);
     pic.print("na " + teken(233) + teken(233) + "n jaar is het bedrag");
     pic.setCurrent(1000, 1300);
-    pic.print("geworden: 1,0" + cijfer + " x " + euro + " " + b);
+    pic.print("geworden: " + f + " x " + b);
 
     o.antwoordmodus = "REKENMACHINE";
 
-    const QString f = "1,0" + cijfer;
     o.uitlegtekst = {"Na een jaar is het bedrag " + f + " x zo groot geworden.",
                      "Weer een jaar later is het weer " + f + " x zo groot, dus in",
                      "vergelijking met het begin is het al (" + f + ")" + teken(178) + " zo groot geworden.",

@@ -3,8 +3,6 @@
 #include "platform/palette.h"
 
 using platform::paletteColor;
-using tekst::euro;
-using tekst::getal;
 using tekst::str;
 using tekst::teken;
 
@@ -28,14 +26,14 @@ void Z_terras_00_13_click(Oefening& o) {
         if (totaal + s * (1 - g) > 0) break;
     }
     for (int k = 1; k <= 4; ++k)
-        o.antwoord(k) = tekst::euros(totaal + s * (k - g)) + ",-";
+        o.antwoord(k) = tekst::euroPrijs(100 * (totaal + s * (k - g)));
     o.goedepositie = static_cast<qint16>(g);
     const int d = 2 * r;
     const QString kwadraat = teken(178);
 
     o.vraagtekst = {"In een tuin wordt een cirkelvormig",
                     "terras aangelegd. De aanleg kost",
-                    euro() + str(p) + " per m" + kwadraat + ".",
+                    tekst::euros(p) + " per m" + kwadraat + ".",
                     variant == 1 ? "De straal van dit terras is" + str(r) + " cm."
                                  : "De diameter van dit terras is" + str(d) + " cm.",
                     " ",
@@ -61,19 +59,14 @@ void Z_terras_00_13_click(Oefening& o) {
     pic.setDrawWidth(2);
     pic.circle(2700, 930, r + 620, geel);
 
-    // Both with two decimals; the area drops one final 0 (15,2), the radius keeps it (2,50).
-    const auto tweeDecimalen = [](int honderdsten) {
-        return QString::number(honderdsten / 100) + QLatin1Char(',') +
-               QStringLiteral("%1").arg(honderdsten % 100, 2, 10, QLatin1Char('0'));
-    };
-    QString opp = tweeDecimalen(oppervlakte);
-    if (opp.endsWith(QLatin1Char('0'))) opp.chop(1);
-    const QString straal = tweeDecimalen(r);
+    // Both in hundredths; the area drops a final 0 (15,2), the radius keeps it (2,50).
+    const QString opp = tekst::decimaal(oppervlakte, 2);
+    const QString straal = tekst::vasteDecimalen(r, 2);
     o.uitlegtekst = {"Het terras heeft de vorm van een cirkel, dus de",
                      "oppervlakte is 3,14 x " + straal + kwadraat + " = " + opp + " m" + kwadraat + ".",
-                     "Elke m" + kwadraat + " kost " + euro() + str(p) + ", dus het hele terras",
-                     "kost " + opp + " x " + euro() + str(p) + ". Dat is (afgerond) " + euro() + " " +
-                         getal(totaal) + "."};
+                     "Elke m" + kwadraat + " kost " + tekst::euros(p) + ", dus het hele terras",
+                     "kost " + opp + " x " + tekst::euros(p) + ". Dat is (afgerond) " + tekst::euros(totaal) +
+                         "."};
 
     if (variant == 1) {
         o.hulptekst1 = {"Bereken eerst de oppervlakte van die cirkel."};

@@ -6,21 +6,18 @@
 #include <cstdint>
 
 using platform::paletteColor;
-using tekst::getal;
 using tekst::str;
 
 namespace {
 
-// Whole cm (or whole hundredths of a square metre) as metres: a comma before the last two digits.
-QString meters(std::int64_t honderdsten) {
-    QString cijfers = getal(honderdsten);
-    cijfers.insert(cijfers.size() - 2, QLatin1Char(','));
-    return cijfers;
+// A length given in hundredths of a cm, rounded half up to whole cm.
+std::int64_t cm(std::int64_t honderdstenCm) {
+    return (honderdstenCm + 50) / 100;
 }
 
-// A length given in hundredths of a cm, rounded half up to whole cm, as metres.
+// Whole cm as metres with two decimals: "4,71", "6,20".
 QString lengteInMeters(std::int64_t honderdstenCm) {
-    return meters((honderdstenCm + 50) / 100);
+    return tekst::vasteDecimalen(cm(honderdstenCm), 2);
 }
 
 } // namespace
@@ -36,16 +33,9 @@ void M_vijver_00_13_click(Oefening& o) {
         half = lengteInMeters(157LL * d) + " m";
         o.antwoord1 = lengteInMeters(157LL * d + 100LL * d);
         o.antwoord2 = lengteInMeters(314LL * d);
-        if (variant == 1) {
-            o.antwoord3 = lengteInMeters(157LL * d);
-        } else {
-            // Hundredths of a square cm to whole hundredths of a square metre.
-            o.antwoord3 = meters((314LL * r * r + 5000) / 10000);
-        }
-        if (o.antwoord3.endsWith(QLatin1Char('0'))) {
-            o.antwoord3.chop(1);
-            if (o.antwoord3.endsWith(QLatin1Char('0'))) o.antwoord3.chop(2);
-        }
+        // Variant 2: hundredths of a square cm to whole hundredths of a square metre. This
+        // answer drops its trailing zeros.
+        o.antwoord3 = tekst::decimaal(variant == 1 ? cm(157LL * d) : (314LL * r * r + 5000) / 10000, 2);
         o.antwoord4 = lengteInMeters(157LL * d + 100LL * r);
         if (vierVerschillend(o)) break;
     }
@@ -81,12 +71,7 @@ void M_vijver_00_13_click(Oefening& o) {
     pic.lineStep(1700 - r, 0, 2 * (r + 1000), 0, paletteColor(14));
 
     // The diameter in metres, trailing zeros dropped: 300 gives 3, 320 gives 3,2.
-    QString diameter = getal(d);
-    diameter.insert(1, QLatin1Char(','));
-    if (diameter.endsWith(QLatin1Char('0'))) {
-        diameter.chop(1);
-        if (diameter.endsWith(QLatin1Char('0'))) diameter = diameter.left(1);
-    }
+    const QString diameter = tekst::decimaal(d, 2);
 
     o.uitlegtekst = {"De vijver heeft de vorm van een halve cirkel, dus neem eerst",
                      "de helft van de omtrek. De hele omtrek is 2 x 3,14 x" + str(r) + " cm,",

@@ -11,7 +11,7 @@ namespace {
 
 // A weight of 10 to 50 g in kg: "0,030".
 QString inKg(int gram) {
-    return "0,0" + getal(gram);
+    return tekst::vasteDecimalen(gram, 3);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void Z_volumeprocent_00_17_click(Oefening& o) {
     pic.print(str(v) + " vol.%");
 
     const QString totaalTekst = tekst::puntVoorLaatsteDrie(totaal);
-    const QString fractie = (v < 10 ? QStringLiteral("0,0") : QStringLiteral("0,")) + getal(v);
+    const QString fractie = tekst::vasteDecimalen(v, 2);
     o.uitlegtekst = {"In" + str(n) + " glazen zit in totaal" + str(n) + " x" + str(g) + " = " + totaalTekst +
                          " mL " + naam + ".",
                      "Hiervan is" + str(v) + " % alcohol. Om het aantal mL alcohol te",

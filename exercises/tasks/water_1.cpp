@@ -7,7 +7,6 @@ using platform::Box;
 using platform::paletteColor;
 using tekst::getal;
 using tekst::puntVoorLaatsteDrie;
-using tekst::str;
 
 namespace {
 
@@ -58,8 +57,9 @@ void M_water_1_00_19_click(Oefening& o) {
 
     auto& pic = o.plaatje;
     pic.setBackColor(paletteColor(8));
-    watermeter(pic, 400, str(oud) + "," + getal(f));
-    watermeter(pic, 2800, str(nieuw) + "," + getal(f + g));
+    // The meter's window shows no thousands point.
+    watermeter(pic, 400, " " + tekst::vasteDecimalen(1000LL * oud + f, 3));
+    watermeter(pic, 2800, " " + tekst::vasteDecimalen(1000LL * nieuw + f + g, 3));
     pic.setForeColor(paletteColor(14));
     pic.setFontSize(9);
     pic.setCurrent(800, 1750);
@@ -67,10 +67,9 @@ void M_water_1_00_19_click(Oefening& o) {
     pic.setCurrentX(3300);
     pic.print("nieuwe stand");
 
-    const QString tNieuw = puntVoorLaatsteDrie(nieuw) + "," + getal(f + g);
-    const QString tOud = puntVoorLaatsteDrie(oud) + "," + getal(f);
-    QString gebruik = getal(verbruik) + "," + getal(g);
-    gebruik.chop(2);
+    const QString tNieuw = meterstand(nieuw, f + g);
+    const QString tOud = meterstand(oud, f);
+    const QString gebruik = tekst::decimaal(10 * verbruik + g / 100, 1); // g is whole hundreds of litres
     const QString cent = puntVoorLaatsteDrie(s);
     o.uitlegtekst = {"Bereken eerst het verschil van de twee meterstanden:",
                      tNieuw + " - " + tOud + " = " + gebruik + " " + m3 + ". Deze hoeveelheid water",

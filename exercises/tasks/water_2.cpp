@@ -5,13 +5,11 @@
 #include <cstdint>
 
 using tekst::getal;
-using tekst::puntVoorLaatsteDrie;
 
 void M_water_2_00_19_click(Oefening& o) {
     const int variant = o.variant(2);
-    int x = 0, y = 0, f1 = 0, f2 = 0, heel = 0;
+    int x = 0, y = 0, f1 = 0, f2 = 0, heel = 0, tiende = 0;
     bool geheel = false;
-    QString decimaal;
     for (;;) {
         o.reseed();
         x = o.trek(4000, 1000);
@@ -28,12 +26,16 @@ void M_water_2_00_19_click(Oefening& o) {
         geheel = teller % noemer == 0;
         const std::int64_t tienden = (20 * teller + noemer) / (2 * noemer);
         heel = static_cast<int>(tienden / 10);
-        decimaal = geheel ? QString() : "," + getal(tienden % 10);
+        tiende = static_cast<int>(tienden % 10);
         if (heel >= 1 && heel <= 30 && heel - (o.goedepositie - 1) >= 1) break;
     }
+    // A percentage with q's tenth, even when it is 0, or whole when q is whole: "12,3", "12,0", "12".
+    const auto procent = [geheel, tiende](int h) {
+        return geheel ? getal(h) : tekst::vasteDecimalen(10 * h + tiende, 1);
+    };
     for (int k = 1; k <= 4; ++k)
-        o.antwoord(k) = getal(heel + (k - o.goedepositie)) + decimaal + " %";
-    const QString goed = getal(heel) + decimaal;
+        o.antwoord(k) = procent(heel + (k - o.goedepositie)) + " %";
+    const QString goed = procent(heel);
 
     const QString m3 = kubiekeMeter();
     o.vraagtekst[1] = "In een gezin doet men een jaar lang";
@@ -43,18 +45,16 @@ void M_water_2_00_19_click(Oefening& o) {
     o.vraagtekst[6] = "op het watergebruik bespaard?";
 
     auto& pic = o.plaatje;
-    verbruiksbrief(pic, "waterverbruik", getal(y) + "," + getal(f1 + f2), getal(x) + "," + getal(f1), "water",
-                   2200, "De Gemeentelijke Waterleidingen");
+    verbruiksbrief(pic, "waterverbruik", tekst::vasteDecimalen(1000LL * y + f1 + f2, 3),
+                   tekst::vasteDecimalen(1000LL * x + f1, 3), "water", 2200,
+                   "De Gemeentelijke Waterleidingen");
 
-    const QString vorig = puntVoorLaatsteDrie(y) + "," + getal(f1 + f2);
-    const QString nu = puntVoorLaatsteDrie(x) + "," + getal(f1);
-    // Only a saving of four whole digits gets its thousands point.
-    const QString bespaard = " " + puntVoorLaatsteDrie(y - x) + "," + getal(f2);
-    QString fractie;
-    if (geheel)
-        fractie = tekst::centen(heel); // q / 100 with two decimals: 20 gives 0,20, 7 gives 0,07
-    else
-        fractie = (heel < 10 ? "0,0" : "0,") + getal(heel) + decimaal.mid(1);
+    const QString vorig = meterstand(y, f1 + f2);
+    const QString nu = meterstand(x, f1);
+    const QString bespaard = " " + meterstand(y - x, f2);
+    // q / 100: with two decimals when q is whole (20 gives 0,20, 7 gives 0,07), else with three.
+    const QString fractie =
+        geheel ? tekst::vasteDecimalen(heel, 2) : tekst::vasteDecimalen(10 * heel + tiende, 3);
     o.uitlegtekst = {"Het gezin bespaarde " + vorig + " - " + nu + " =" + bespaard + " " + m3 + ".",
                      "Vorig jaar verbruikten zij nog " + vorig + " " + m3 + " water.",
                      "Die " + bespaard + " is " + goed + " % van " + vorig + ".",

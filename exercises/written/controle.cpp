@@ -29,7 +29,7 @@ void M_controle_12_02_click(Oefening& o) {
             break;
         }
     }
-    const QString X = getal(tienden / 10) + "," + getal(tienden % 10);
+    const QString X = tekst::vasteDecimalen(tienden, 1);
     const QString M = getal(m);
     const QString Q = tekst::decimaal(uitkomst, 4);
 

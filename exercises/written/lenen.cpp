@@ -31,9 +31,7 @@ void Z_lenen_12_07_click(Oefening& o) {
     } while (L > 60 * M || 10 * (L % M) < M);
     const int n = L / M + 1;
     const QString lening = tekst::duizend(L);
-    const QString leentekst = lening + ",-";
-    const QString aflossing = tekst::str(M) + ",-";
-    const QString euro = tekst::euro();
+    const QString leentekst = tekst::euroPrijs(100LL * L, true);
 
     QString spraak[3];
     switch (variant) {
@@ -41,14 +39,13 @@ void Z_lenen_12_07_click(Oefening& o) {
         spraak[0] = "Goeiemorgen,", spraak[1] = "u wilt een", spraak[2] = "lening?";
         break;
     case 2:
-        spraak[0] = "U wilt", spraak[1] = euro + " " + leentekst + "?", spraak[2] = "Dat kan!";
+        spraak[0] = "U wilt", spraak[1] = leentekst + "?", spraak[2] = "Dat kan!";
         break;
     case 3:
         spraak[0] = "U bent bij", spraak[1] = "ons aan 't", spraak[2] = "goede adres!";
         break;
     case 4:
-        spraak[0] = "Een bedrag", spraak[1] = "van " + euro + " " + leentekst + "?",
-        spraak[2] = "Moet kunnen!";
+        spraak[0] = "Een bedrag", spraak[1] = "van " + leentekst + "?", spraak[2] = "Moet kunnen!";
         break;
     default:
         spraak[0] = "Wat vindt U", spraak[1] = "van mijn", spraak[2] = "kapsel?";
@@ -76,8 +73,8 @@ void Z_lenen_12_07_click(Oefening& o) {
     const QString hij = vader ? "Hij" : "Zij";
     o.vraagtekst = {ouder + naam + " koopt een auto.",
                     hij + " leent hiervoor een bedrag van",
-                    euro + " " + leentekst + " bij de bank. " + hij + " kan per",
-                    "maand " + euro + aflossing + " hiervan aflossen.",
+                    leentekst + " bij de bank. " + hij + " kan per",
+                    "maand " + tekst::euroPrijs(100LL * M) + " hiervan aflossen.",
                     "Na hoeveel maanden is de lening",
                     "afgelost?"};
 

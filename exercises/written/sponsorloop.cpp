@@ -48,9 +48,10 @@ void Z_sponsorloop_12_07(Oefening& o) {
             const int euros = o.trek(3, 0);
             const int centen = euros == 0 ? o.trek(5, 0) * 5 + 75 : o.trek(19, 0) * 5 + 5;
             const int km = o.trek(5, 2);
-            const QString bedrag = getal(euros) + "," + (centen == 5 ? QStringLiteral("05") : getal(centen));
             // Money in cents, the distance in half kilometres: all sums stay whole numbers.
             const std::int64_t perKm = 100 * euros + centen;
+            const QString per = tekst::euroCenten(perKm);
+            const QString gemiddeld = tekst::vasteDecimalen(10 * km + 5, 1);
             const std::int64_t halveKm = 2 * km + 1;
             const int kinderen = klassen * leerlingen;
             const std::int64_t totaalKm = kinderen * halveKm / 2;
@@ -86,8 +87,8 @@ void Z_sponsorloop_12_07(Oefening& o) {
                                        "voor een goed doel (" + doel + ").",
                                        "In deze " + woord + " klassen zitten elk" + str(leerlingen) +
                                            " leerlingen.",
-                                       "Zij liepen gemiddeld " + getal(km) + ",5 km en elke",
-                                       "gelopen kilometer leverde " + tekst::euro() + " " + bedrag + " op."};
+                                       "Zij liepen gemiddeld " + gemiddeld + " km en elke",
+                                       "gelopen kilometer leverde " + per + " op."};
             for (int i = 0; i < 6; ++i) {
                 pic.setCurrent(200, 450 + 200 * i);
                 pic.print(regels[i]);
@@ -97,12 +98,11 @@ void Z_sponsorloop_12_07(Oefening& o) {
             o.vraagtekst[5] = "Hoeveel geld haalde de school";
             o.vraagtekst[6] = "op?";
 
-            const QString per = tekst::euro() + " " + bedrag;
             o.uitlegtekst = {"Het aantal kinderen ( " + getal(klassen) + " x" + str(leerlingen) + " =" +
                                  str(kinderen) + " ) moet",
                              "je vermenigvuldigen met het aantal km dat elk kind",
-                             "(gemiddeld) gelopen heeft, dus" + str(kinderen) + " x " + getal(km) +
-                                 ",5 =" + str(totaalKm) + " km.",
+                             "(gemiddeld) gelopen heeft, dus" + str(kinderen) + " x " + gemiddeld + " =" +
+                                 str(totaalKm) + " km.",
                              "Per km wordt " + per + " betaald. De sponsorloop levert",
                              "in totaal op: " + str(totaalKm) + " x " + per + " = " + o.antwoord1 + "."};
 

@@ -1,5 +1,6 @@
 #include "desktop/achtergrond.h"
 #include "platform/forms.h"
+#include "teststart.h"
 
 #include <QPointer>
 #include <QTest>
@@ -54,5 +55,5 @@ void TestAchtergrond::onlyTheProgramClosesIt() {
     QVERIFY(achtergrond.isNull());
 }
 
-QTEST_MAIN(TestAchtergrond)
+REKEN_TEST_MAIN(TestAchtergrond)
 #include "tst_achtergrond.moc"

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "teststart.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -948,5 +949,5 @@ void TestMama::refilledListStartsAtTheTop() {
     QCOMPARE(lijst->indexAt(QPoint(2, 2)).row(), 0);
 }
 
-QTEST_MAIN(TestMama)
+REKEN_TEST_MAIN(TestMama)
 #include "tst_mama.moc"

@@ -1,5 +1,6 @@
 #include "engine/rekenmachine.h"
 #include "platform/dialogs.h"
+#include "teststart.h"
 
 #include <QTest>
 
@@ -378,5 +379,5 @@ void TestRekenmachine::uitkomstPerBewerking() {
     QVERIFY(!std::isfinite(calculator::uitkomst(QStringLiteral("DELEN"), 250, 0, false)));
 }
 
-QTEST_MAIN(TestRekenmachine)
+REKEN_TEST_MAIN(TestRekenmachine)
 #include "tst_rekenmachine.moc"

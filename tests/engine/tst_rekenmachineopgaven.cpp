@@ -3,6 +3,7 @@
 
 #include "engine/mama.h"
 #include "platform/random.h"
+#include "teststart.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -144,5 +145,5 @@ void TestRekenmachineOpgaven::lenen() {
     }
 }
 
-QTEST_MAIN(TestRekenmachineOpgaven)
+REKEN_TEST_MAIN(TestRekenmachineOpgaven)
 #include "tst_rekenmachineopgaven.moc"

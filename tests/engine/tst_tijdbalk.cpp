@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/twips.h"
+#include "teststart.h"
 
 #include <QImage>
 #include <QTest>
@@ -43,7 +44,6 @@ QString nietBedekt(const platform::Picture& plaatje, double schaal, const QRect&
 class TestTijdbalk : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { platform::loadFonts(); }
     void geometry();
     void startsTheClock();
     void blackCoversYellowExactly_data();
@@ -180,5 +180,5 @@ void TestTijdbalk::quickExerciseAfterAWidePen() {
     QCOMPARE(nietBedekt(plaatje, schaal, balk, 1e6), QString());
 }
 
-QTEST_MAIN(TestTijdbalk)
+REKEN_TEST_MAIN(TestTijdbalk)
 #include "tst_tijdbalk.moc"

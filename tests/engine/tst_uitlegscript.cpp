@@ -2,6 +2,7 @@
 #include "exercises/oefening.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "teststart.h"
 
 #include <QSet>
 #include <QTest>
@@ -272,5 +273,5 @@ void TestUitlegscript::unknownCommandStops() {
     QCOMPARE(p.texts(), QStringList{"een"});
 }
 
-QTEST_MAIN(TestUitlegscript)
+REKEN_TEST_MAIN(TestUitlegscript)
 #include "tst_uitlegscript.moc"

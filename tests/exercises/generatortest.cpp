@@ -5,6 +5,7 @@
 #include "engine/placement.h"
 #include "exercises/registry.h"
 #include "platform/twips.h"
+#include "teststart.h"
 
 #include <QApplication>
 #include <QHash>
@@ -158,8 +159,7 @@ void sweep(Generator g, int variants, const SweepOptions& opties) {
 // with or without the file's namespace).
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // As the programs do: a missing font is named once here, not found later as wrong positions.
-    platform::loadFonts();
+    teststart::start(app);
     QStringList args = app.arguments();
     QString alleen;
     if (args.size() > 2 && args[1] == QLatin1String("-class")) {

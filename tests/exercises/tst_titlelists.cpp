@@ -1,6 +1,7 @@
 #include "exercises/percentages/percentages.h"
 #include "exercises/registry.h"
 #include "exercises/titlelists.h"
+#include "teststart.h"
 
 #include <QHash>
 #include <QSet>
@@ -193,5 +194,5 @@ void TestTitleLists::registryIsSortedAndFindsBuiltGenerators() {
     QVERIFY(generatorByName(u"") == nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestTitleLists)
+REKEN_TEST_MAIN(TestTitleLists)
 #include "tst_titlelists.moc"

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
+#include "teststart.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -64,7 +65,6 @@ void straks(const std::function<void(QWidget*)>& kijk, const QString& druk) {
 class TestDialogs : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { platform::loadFonts(); }
     void messageButtonsInDutch_data();
     void messageButtonsInDutch();
     void inputBoxInDutch();
@@ -196,5 +196,5 @@ void TestDialogs::scriptedBoxesRunWhatHappensMeanwhile() {
     QCOMPARE(gezien, (QStringList{"Nog een toets doen?", "naam?"}));
 }
 
-QTEST_MAIN(TestDialogs)
+REKEN_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

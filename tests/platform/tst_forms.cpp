@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 #include "platform/twips.h"
+#include "teststart.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -537,7 +538,6 @@ void TestForms::noCursorBandWithoutSelection() {
 // "BOEKJE 11 - grootste/kleinste" in a list of the test maker: drawn smaller so it reads whole;
 // an entry that would need a font below three quarters is cut, and its tooltip shows it.
 void TestForms::longListEntriesReadWhole() {
-    platform::loadFonts();
     QWidget ouder;
     auto* lijst = new QListWidget(&ouder);
     lijst->setFont(platform::formFont(8.25));
@@ -657,5 +657,5 @@ void TestForms::enterPressesTheFocusedButton() {
     }
 }
 
-QTEST_MAIN(TestForms)
+REKEN_TEST_MAIN(TestForms)
 #include "tst_forms.moc"

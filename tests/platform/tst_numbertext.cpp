@@ -1,4 +1,5 @@
 #include "platform/numbers.h"
+#include "teststart.h"
 
 #include <QTest>
 
@@ -366,5 +367,5 @@ void TestNumbers::charFromCodeOutsideTheCodePage() {
     QVERIFY(platform::charFromCode(256).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestNumbers)
+REKEN_TEST_MAIN(TestNumbers)
 #include "tst_numbertext.moc"

@@ -2,13 +2,14 @@
 #include "platform/picture.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
+#include "teststart.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,11 +74,9 @@ class TestPicture : public QObject {
     Q_OBJECT
 
   private slots:
-    // The machine the tests run on has the families (the Makefile installs them): no warning.
-    void initTestCase() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("Lettertype")));
-        loadFonts();
-    }
+    // The machine the tests run on has the families (the Makefile installs them): the start
+    // warned of none.
+    void fontsInstalled() { QCOMPARE(missingFontFamilies(QFontDatabase::families()), QStringList()); }
 
     void fontsAreFoundThroughFontconfig() {
         QCOMPARE(QFontInfo(Picture::textFont(8.25, false, false)).family(),
@@ -1250,5 +1249,5 @@ class TestPicture : public QObject {
     }
 };
 
-QTEST_MAIN(TestPicture)
+REKEN_TEST_MAIN(TestPicture)
 #include "tst_picture.moc"

@@ -1,4 +1,5 @@
 #include "platform/random.h"
+#include "teststart.h"
 
 #include <QSet>
 #include <QTest>
@@ -169,5 +170,5 @@ void TestRandom::clockInstancesDiffer() {
     QVERIFY2(all.size() >= 1980, qPrintable(QString::number(all.size())));
 }
 
-QTEST_GUILESS_MAIN(TestRandom)
+REKEN_TEST_MAIN(TestRandom)
 #include "tst_random.moc"

@@ -1,4 +1,5 @@
 #include "platform/timer.h"
+#include "teststart.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -65,5 +66,5 @@ void TestTimer::stopThenStartRunsWholeIntervals() {
     timer.stop();
 }
 
-QTEST_MAIN(TestTimer)
+REKEN_TEST_MAIN(TestTimer)
 #include "tst_timer.moc"

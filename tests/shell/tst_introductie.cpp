@@ -12,6 +12,7 @@
 #include "shell/intro/klok.h"
 #include "shell/intro/rekenpagina.h"
 #include "shell/intro/tijdbalk.h"
+#include "teststart.h"
 
 #include <QApplication>
 #include <QImage>
@@ -124,7 +125,6 @@ class TestIntroductie : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
 
     void chain_data();
     void chain();
@@ -166,11 +166,6 @@ class TestIntroductie : public QObject {
     void backToBackRowsShareColours();
     void chartsStayInsideTheirBox();
 };
-
-void TestIntroductie::initTestCase() {
-    platform::loadFonts();
-    platform::setTwipScale(1.0 / 15);
-}
 
 void TestIntroductie::chain_data() {
     QTest::addColumn<int>("boekje");
@@ -989,5 +984,5 @@ void TestIntroductie::timeBarRunsOutWithoutASliver() {
     QCOMPARE(gevuldeBlokken(beeld, paletteColor(0)).size(), 4);
 }
 
-QTEST_MAIN(TestIntroductie)
+REKEN_TEST_MAIN(TestIntroductie)
 #include "tst_introductie.moc"

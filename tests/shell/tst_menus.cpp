@@ -1,4 +1,5 @@
 #include "shelltest.h"
+#include "teststart.h"
 
 #include "exercises/titlelists.h"
 
@@ -216,5 +217,5 @@ void TestMenus::returnStartsResultsAfresh() {
     vergelijkLeeg(run.g());
 }
 
-QTEST_MAIN(TestMenus)
+REKEN_TEST_MAIN(TestMenus)
 #include "tst_menus.moc"

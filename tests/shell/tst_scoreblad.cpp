@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/twips.h"
 #include "shell/scoreblad.h"
+#include "teststart.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,6 @@ const QStringList boekje1 = [] {
 class TestScoreblad : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase();
     void formulier();
     void tellingenOpHetScherm_data();
     void tellingenOpHetScherm();
@@ -142,11 +142,6 @@ class TestScoreblad : public QObject {
     void pdfZonderPrinter();
     void pdfMislukt();
 };
-
-void TestScoreblad::initTestCase() {
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    platform::loadFonts();
-}
 
 void TestScoreblad::formulier() {
     Oefenformulier o;
@@ -506,5 +501,5 @@ void TestScoreblad::pdfMislukt() {
         QStringLiteral("Er is geen printer gevonden. Het blad is bewaard als ")));
 }
 
-QTEST_MAIN(TestScoreblad)
+REKEN_TEST_MAIN(TestScoreblad)
 #include "tst_scoreblad.moc"

@@ -1,4 +1,5 @@
 #include "shelltest.h"
+#include "teststart.h"
 
 #include "exercises/titlelists.h"
 #include "platform/forms.h"
@@ -419,5 +420,5 @@ void TestSideButtons::stopSignYes() {
     QCOMPARE(run.dialogs.shown().first().title, takeneditie);
 }
 
-QTEST_MAIN(TestSideButtons)
+REKEN_TEST_MAIN(TestSideButtons)
 #include "tst_sidebuttons.moc"

@@ -1,4 +1,5 @@
 #include "shelltest.h"
+#include "teststart.h"
 
 #include "desktop/achtergrond.h"
 #include "shell/codering.h"
@@ -133,5 +134,5 @@ void TestStartup::editionLeadsToItsMenu() {
     QCOMPARE(run.g().pakketnaam, pakketnaam);
 }
 
-QTEST_MAIN(TestStartup)
+REKEN_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,4 +1,5 @@
 #include "testfiles/catalogus.h"
+#include "teststart.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -152,5 +153,5 @@ class TstCatalogus : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TstCatalogus)
+REKEN_TEST_MAIN(TstCatalogus)
 #include "tst_catalogus.moc"

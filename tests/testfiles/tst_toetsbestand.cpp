@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "testfiles/toetsbestand.h"
+#include "teststart.h"
 #include "werkmap.h"
 
 #include <QDir>
@@ -279,5 +280,5 @@ class TstToetsbestand : public QObject {
     std::unique_ptr<Werkmap> werkmap_;
 };
 
-QTEST_GUILESS_MAIN(TstToetsbestand)
+REKEN_TEST_MAIN(TstToetsbestand)
 #include "tst_toetsbestand.moc"

@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "testmaker/frmvavizuv.h"
+#include "teststart.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -593,5 +594,5 @@ class TstBrixel : public QObject {
     QPointer<frmVAVIZUV> frm_;
 };
 
-QTEST_MAIN(TstBrixel)
+REKEN_TEST_MAIN(TstBrixel)
 #include "tst_brixel.moc"

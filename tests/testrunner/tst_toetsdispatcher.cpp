@@ -4,6 +4,7 @@
 #include "platform/picture.h"
 #include "testfiles/catalogus.h"
 #include "testrunner/toetsdispatcher.h"
+#include "teststart.h"
 
 #include <QImage>
 #include <QTest>
@@ -254,5 +255,5 @@ void TestToetsdispatcher::pictureBackToItsDefaults() {
     QCOMPARE(beeld.pixelColor(550 / 15, 550 / 15), QColor(Qt::white));
 }
 
-QTEST_MAIN(TestToetsdispatcher)
+REKEN_TEST_MAIN(TestToetsdispatcher)
 #include "tst_toetsdispatcher.moc"

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 #include "testrunner/toetsuitslag.h"
+#include "teststart.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -10,7 +11,6 @@ using platform::PrintedText;
 class TestToetsuitslag : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
     void duration_data();
     void duration();
     void summaryLines();
@@ -112,5 +112,5 @@ void TestToetsuitslag::resultSheet() {
     QCOMPARE(regels[13].text(), QStringLiteral("BOEKJE 12 - snel!"));
 }
 
-QTEST_MAIN(TestToetsuitslag)
+REKEN_TEST_MAIN(TestToetsuitslag)
 #include "tst_toetsuitslag.moc"

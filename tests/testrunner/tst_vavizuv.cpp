@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "testfiles/toetsbestand.h"
 #include "testrunner/vavizuvprogram.h"
+#include "teststart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1239,5 +1240,5 @@ void TestVavizuv::stopSignYes() {
     QVERIFY(run.printer.documents.isEmpty());
 }
 
-QTEST_MAIN(TestVavizuv)
+REKEN_TEST_MAIN(TestVavizuv)
 #include "tst_vavizuv.moc"

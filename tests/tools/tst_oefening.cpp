@@ -1,4 +1,6 @@
 // The oefening tool run as a program, with the command lines a reviewer types.
+#include "teststart.h"
+
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -289,5 +291,5 @@ void TestOefening::pngThatCannotBeWritten() {
     QVERIFY(run.err.contains("plaatje.png"));
 }
 
-QTEST_MAIN(TestOefening)
+REKEN_TEST_MAIN(TestOefening)
 #include "tst_oefening.moc"
