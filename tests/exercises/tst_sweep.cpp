@@ -181,6 +181,12 @@ QString scriptFout(const QString& regel) {
     return QString();
 }
 
+// The generators this run sweeps: those of one folder (REKEN_SWEEP_FOLDER), or all.
+QStringList teSweepen() {
+    const QString map = qEnvironmentVariable("REKEN_SWEEP_FOLDER");
+    return map.isEmpty() ? builtGenerators() : builtGenerators(map);
+}
+
 // The number of variants: the first niveau the generator sets back to 1, or the top of its own
 // range. Says in `fout` where niveau does not behave.
 int telVarianten(const QString& naam, Generator g, QString& fout) {
@@ -281,8 +287,7 @@ class TestSweep : public QObject {
 
 void TestSweep::everyGenerator_data() {
     QTest::addColumn<QString>("naam");
-    const QString map = qEnvironmentVariable("REKEN_SWEEP_FOLDER");
-    const QStringList namen = map.isEmpty() ? builtGenerators() : builtGenerators(map);
+    const QStringList namen = teSweepen();
     if (namen.isEmpty()) QSKIP("no generators built in this folder yet");
     for (const QString& naam : namen)
         QTest::newRow(qPrintable(naam)) << naam;
@@ -353,8 +358,7 @@ void TestSweep::everyExceptionIsNeeded_data() {
     QTest::addColumn<int>("nummer"); // the exception's place among its generator's
     QTest::addColumn<int>("toets");
     // The exceptions of the generators this run sweeps.
-    const QString map = qEnvironmentVariable("REKEN_SWEEP_FOLDER");
-    const QStringList gebouwd = map.isEmpty() ? builtGenerators() : builtGenerators(map);
+    const QStringList gebouwd = teSweepen();
     QStringList namen = bedoeld.uniqueKeys();
     namen.sort();
     namen.removeIf([&](const QString& naam) { return !gebouwd.contains(naam); });
