@@ -411,5 +411,5 @@ void ToetsMama::k_Click(int index) {
 }
 
 void ToetsMama::stopteken_Click() {
-    if (stopvraag_.stel([this] { return stoppenNaVraag(); }) && platform::Forms::isLoaded(this)) tijdOm();
+    if (stopvraag_.stel([] { return stoppenNaVraag(); }) && platform::Forms::isLoaded(this)) tijdOm();
 }
