@@ -1054,7 +1054,10 @@ class TestPicture : public QObject {
                     << QRectF(x - 7.5, 292.5, 15, 615) << true << scale;
             }
             // Texts at every twip of a pixel, across and down.
-            for (const auto& [tekst, grootte] : {std::pair{"48", 14.0}, {"HD", 9.25}, {"7.", 24.0}}) {
+            for (const auto& geval : {std::pair{"48", 14.0}, {"HD", 9.25}, {"7.", 24.0}}) {
+                // Not a structured binding: clang 14 cannot capture one in a lambda.
+                const char* tekst = geval.first;
+                const double grootte = geval.second;
                 for (int twip = 0; twip < 15; ++twip) {
                     const double x = 2400 + twip, y = 300 + (7 * twip) % 15;
                     QTest::addRow("\"%s\" at (%g, %g), %s", tekst, x, y, qPrintable(at))
