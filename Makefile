@@ -6,11 +6,12 @@ PACKAGES := cmake ninja-build g++ clang-format git qt6-base-dev qt6-base-dev-too
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTING := build/test
+CLANG := build/clang
 # The folder the programs start in: brixel saves its tests there, vavizuv reads them there and
 # print-outs without a printer land there. Outside build/, so `make clean` never touches them.
 WERKMAP ?= $(HOME)/rekenpakket
 
-.PHONY: all deps run test sweep brixel vavizuv build release-build test-build gallery clean
+.PHONY: all deps run test test-clang sweep brixel vavizuv build release-build test-build gallery clean
 
 all: release-build
 
@@ -32,6 +33,9 @@ $(RELEASE)/build.ninja:
 $(TESTING)/build.ninja:
 	cmake -S . -B $(TESTING) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREKEN_SANITIZE=ON -DREKEN_WERROR=ON
 
+$(CLANG)/build.ninja:
+	CXX=clang++ cmake -S . -B $(CLANG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREKEN_SANITIZE=ON -DREKEN_WERROR=ON
+
 release-build: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
 
@@ -49,6 +53,12 @@ vavizuv: release-build
 
 test: test-build
 	cd $(TESTING) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The test tree's twin built with clang++ (Debian package clang), in build/clang.
+test-clang: PACKAGES += clang
+test-clang: deps $(CLANG)/build.ninja
+	cmake --build $(CLANG) -j $(JOBS)
+	cd $(CLANG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every generator for many seeds (the everyday run sweeps a few).
 SWEEP_SEEDS ?= 1000
