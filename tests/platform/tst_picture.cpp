@@ -121,7 +121,7 @@ class TestPicture : public QObject {
     }
 
     // A copy draws the same and goes on from the same settings, and what is drawn on it after
-    // stays off the original.
+    // stays off the picture it copies.
     void assignCopiesAPicture() {
         Picture p(3000, 1500);
         p.setBackColor(Qt::yellow);
