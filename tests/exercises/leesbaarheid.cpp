@@ -93,6 +93,14 @@ bool vrijgesteld(const std::vector<Vrijstelling>& vrij, int toets, const Gedrukt
 bool waterpas(const Streep& s) {
     return std::abs(s.lijn.dy()) <= 2;
 }
+bool rechtop(const Streep& s) {
+    return std::abs(s.lijn.dx()) <= 2;
+}
+
+// Whether two inks stand side by side in one row: their heights overlap.
+bool naastElkaar(const QRectF& a, const QRectF& b) {
+    return b.top() < a.bottom() && b.bottom() > a.top();
+}
 
 // The numbers right above (boven) or right below a level line, over its length: within one and a
 // half digit heights of it, as a fraction's numbers stand. A text with letters is no number: the
@@ -301,8 +309,7 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
             const Gedrukt& b = teksten[j];
             // The same text printed again on itself adds nothing to read.
             if (b.inkt == a.inkt && b.tekst == a.tekst) continue;
-            const bool opRegel = b.inkt.top() < a.inkt.bottom() && b.inkt.bottom() > a.inkt.top();
-            if (opRegel && b.inkt.left() - a.inkt.right() < pixel &&
+            if (naastElkaar(a.inkt, b.inkt) && b.inkt.left() - a.inkt.right() < pixel &&
                 !vrijgesteld(vrij, Overdruk, &a, &b, nullptr))
                 return toon(a) + QStringLiteral(" touches ") + toon(b);
         }
@@ -314,8 +321,7 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
         for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < is.inkt.right() + is.blank;
              ++j) {
             const Gedrukt& na = teksten[j];
-            const bool opRegel = na.inkt.top() < is.inkt.bottom() && na.inkt.bottom() > is.inkt.top();
-            if (!opRegel || na.tekst.isEmpty() || !na.tekst.front().isDigit()) continue;
+            if (!naastElkaar(is.inkt, na.inkt) || na.tekst.isEmpty() || !na.tekst.front().isDigit()) continue;
             if (na.inkt.left() - is.inkt.right() < is.blank / 2 &&
                 !vrijgesteld(vrij, Spatie, &is, &na, nullptr))
                 return toon(na) + QStringLiteral(" stands against ") + toon(is) +
@@ -334,8 +340,7 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
         for (std::size_t j = i + 1; j < teksten.size() && teksten[j].inkt.left() < a.inkt.right() + a.blank;
              ++j) {
             const Gedrukt& b = teksten[j];
-            const bool opRegel = b.inkt.top() < a.inkt.bottom() && b.inkt.bottom() > a.inkt.top();
-            if (!opRegel || b.nr == a.nr || !woord(b)) continue;
+            if (!naastElkaar(a.inkt, b.inkt) || b.nr == a.nr || !woord(b)) continue;
             const double tussen = b.inkt.left() - a.inkt.right();
             if (tussen >= 0 && tussen < std::max(a.blank, b.blank) &&
                 !vrijgesteld(vrij, Spatie, &a, &b, nullptr))
@@ -353,7 +358,6 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
                         return toon(s) + QStringLiteral(" is a fraction bar shorter than ") + toon(*t);
         }
         const QRectF bijna = omvang(s).adjusted(-speling, -speling, speling, speling);
-        const bool rechtOp = std::abs(s.lijn.dx()) <= 2;
         // A text beside a fraction bar at its height, less than a blank of its font from the bar's
         // end, reads as joined to it ("9—"); a minus that close to any level line reads as the
         // line drawn on.
@@ -373,9 +377,8 @@ QString onleesbaar(const platform::Picture& plaatje, const std::vector<Vrijstell
             // pixels from it as painted, or it joins the text into another sign ("|7" reads "17",
             // "—200" reads "-200"). Above or below a text a line stays a line.
             const QRectF lijn = omvang(s);
-            const bool ernaast = lijn.top() < t.inkt.bottom() && lijn.bottom() > t.inkt.top();
             if (afstand(s.lijn, t.inkt) - s.half >= pixel &&
-                (!(waterpas(s) || rechtOp) || !ernaast ||
+                (!(waterpas(s) || rechtop(s)) || !naastElkaar(lijn, t.inkt) ||
                  naastElkaarLos(platform::Picture::paintedPixels(lijn, !s.scherp), t.pixels)))
                 continue;
             // Where a shape drawn later covers the line beside the text, the pupil sees none.
